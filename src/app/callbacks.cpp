@@ -1,0 +1,43 @@
+// The 34 entries of the callback table, in the system's order. An entry whose function
+// is null has no function yet; its buttons do nothing.
+#include "app/callbacks.h"
+
+#include "app/errors.h"
+#include "roster/roster_file.h"
+
+const callback_entry callback_table[callback_count] = {
+    {"delete_warrior", nullptr},
+    {"done_warrior", nullptr},
+    {"next_warrior", nullptr},
+    {"done_stat", nullptr},
+    {"show_stat", nullptr},
+    {"show_hist", nullptr},
+    {"delete_confirm", nullptr},
+    {"done_personal", nullptr},
+    {"do_optimize", nullptr},
+    {"do_tweak", nullptr},
+    {"done_optimize", nullptr},
+    {"ask_print", nullptr},
+    {"ask_data", nullptr},
+    {"ok_error", ok_error},
+    {"run_quit", run_quit},
+    {"add_warrior", nullptr},
+    {"search_warrior", nullptr},
+    {"show_personal", nullptr},
+    {"show_dialog", nullptr},
+    {"list_warrior", nullptr},
+    {"show_optimize", nullptr},
+    {"run_purge", run_purge},
+    {"run_view", nullptr},
+    {"opt_alt_ok", nullptr},
+    {"run_print", nullptr},
+    {"up_arrow", nullptr},
+    {"down_arrow", nullptr},
+    {"top_arrow", nullptr},
+    {"end_arrow", nullptr},
+    {"done_hist", nullptr},
+    {"show_hist_warrior", nullptr},
+    {"delete_button", nullptr},
+    {"done_view", nullptr},
+    {"save_view", nullptr},
+};

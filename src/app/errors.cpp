@@ -1,0 +1,64 @@
+// Error window, held start-up messages, ok_error and run_quit.
+#include "app/errors.h"
+
+#include <iostream>
+
+#include "app/fields.h"
+
+ui_window* error_window = nullptr;
+unsigned short error_code = 0;
+
+namespace {
+std::string last_message;
+bool message_held = false;
+} // namespace
+
+void report_error(unsigned short code, std::string_view message) {
+    error_code = code;
+    last_message = std::string(message);
+    if (error_window == nullptr) {
+        message_held = true;
+        return;
+    }
+    set_field_text(error_window, "ERROR_STRING", message);
+    ui_show_window(error_window);
+}
+
+bool load_error_window() {
+    error_window = ui_load_window("TQ.DAT~ERROR_WINDOW");
+    if (error_window == nullptr) {
+        if (message_held)
+            std::cerr << last_message << '\n';
+        return false;
+    }
+    if (message_held) {
+        message_held = false;
+        report_error(error_code, last_message);
+    }
+    return true;
+}
+
+const std::string& last_error_message() { return last_message; }
+
+int ok_error(ui_object*, ui_event* event, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    if (error_code != 0)
+        ui_post_exit(event);
+    else
+        ui_remove_window(error_window);
+    return code;
+}
+
+int run_quit(ui_object*, ui_event* event, int code) {
+    if (code == EVENT_SELECT)
+        ui_post_exit(event);
+    return code;
+}
+
+void reset_error_state() {
+    error_window = nullptr;
+    error_code = 0;
+    last_message.clear();
+    message_held = false;
+}

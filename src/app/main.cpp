@@ -1,0 +1,5 @@
+// The program: a roster of warriors, their detail files and the game's rules, in
+// windows. Every file it reads and writes is in the working directory.
+#include "app/startup.h"
+
+int main(int argc, char** argv) { return run_program(argc, argv); }

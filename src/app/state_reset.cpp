@@ -1,0 +1,14 @@
+// One reset per subsystem, called in turn.
+#include "app/state_reset.h"
+
+#include "app/errors.h"
+#include "app/startup.h"
+#include "roster/roster_file.h"
+#include "tables/game_tables.h"
+
+void reset_program_state() {
+    reset_error_state();
+    main_window = nullptr;
+    reset_roster_state();
+    reset_game_tables();
+}

@@ -1,0 +1,117 @@
+// Line reading, "%d" numbers and whole-file replacement for the system's text files.
+#include "app/text_io.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+replace_result injected_failure = replace_result::replaced;
+}
+
+bool read_line(std::istream& in, std::string& line) {
+    line.clear();
+    if (!std::getline(in, line)) {
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+bool read_line_piece(std::istream& in, std::string& line, std::size_t limit) {
+    line.clear();
+    int c;
+    while (line.size() < limit && (c = in.get()) != EOF) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    if (line.empty())
+        return false;
+    // A CR LF split across the limit: the CR belongs to this piece's line end.
+    if (line.back() == '\r' && in.peek() == '\n') {
+        line.pop_back();
+        in.get();
+    }
+    return true;
+}
+
+bool scan_int(std::string_view text, int& value, std::size_t& used) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::size_t digits_start = i;
+    long long magnitude = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        if (magnitude <= static_cast<long long>(INT_MAX) + 1)
+            magnitude = magnitude * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i == digits_start)
+        return false;
+    long long signed_value = negative ? -magnitude : magnitude;
+    if (signed_value > INT_MAX)
+        signed_value = INT_MAX;
+    if (signed_value < INT_MIN)
+        signed_value = INT_MIN;
+    value = static_cast<int>(signed_value);
+    used = i;
+    return true;
+}
+
+int read_int(std::string_view text) {
+    int value = 0;
+    std::size_t used = 0;
+    return scan_int(text, value, used) ? value : 0;
+}
+
+std::string replacement_path(const std::string& path) { return path + ".new"; }
+
+void fail_next_replace(replace_result failure) { injected_failure = failure; }
+
+replace_result replace_file(const std::string& path,
+                            const std::function<bool(std::ostream&)>& write) {
+    replace_result failure = injected_failure;
+    injected_failure = replace_result::replaced;
+    const std::string temporary = replacement_path(path);
+    std::error_code ignored;
+    if (failure == replace_result::cannot_create)
+        return failure;
+    {
+        // Binary mode: the writers put the platform's line ends themselves.
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return replace_result::cannot_create;
+        bool written = write(out);
+        out.flush();
+        if (!written || !out || failure == replace_result::cannot_write) {
+            out.close();
+            std::filesystem::remove(temporary, ignored);
+            return replace_result::cannot_write;
+        }
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temporary, ignored);
+            return replace_result::cannot_write;
+        }
+    }
+    std::error_code renamed;
+    if (failure != replace_result::cannot_rename)
+        std::filesystem::rename(temporary, path, renamed);
+    if (failure == replace_result::cannot_rename || renamed) {
+        std::filesystem::remove(temporary, ignored);
+        return replace_result::cannot_rename;
+    }
+    return replace_result::replaced;
+}

@@ -1,0 +1,18 @@
+// The modes of the warrior record window and of the file-name window.
+#pragma once
+
+// What the warrior record window is doing; mode_idle at start-up. The numbers are the
+// system's own (4 is not used).
+enum warrior_window_mode {
+    mode_idle = 0,          // no roster task under way
+    mode_add = 1,           // the window takes new records
+    mode_search = 2,        // the window takes search criteria
+    mode_list_criteria = 3, // the window takes the criteria of a listing
+    mode_listing = 5,       // the listing window is shown
+    mode_browse = 6,        // the window shows current_entry of the roster
+};
+extern warrior_window_mode warrior_mode;
+
+// What the file-name window is asked for: 0 until the listing asks for a print or an
+// export.
+extern int ask_mode;

@@ -1,0 +1,117 @@
+// The window toolkit: windows loaded by name from the resource file TQ.DAT, fields
+// found by string ID, texts set and read, the window manager, the event loop, the busy
+// cursor and the fixed-pitch font. This header is the only face of the toolkit the rest
+// of the program sees; it shows no type of the library underneath, so the domain code
+// compiles without it.
+//
+// Texts cross this boundary as the system's 8-bit strings (one byte a character, as the
+// files hold them); the toolkit converts them to and from the screen's characters as
+// Windows-1252, a one-to-one mapping, so every byte survives a round trip.
+//
+// It does not own the program's state: it calls back into the program only through the
+// callback table it is given, and never deletes a window while a handle may point at it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A loaded window. Handles stay valid for the whole run: windows are only ever taken off
+// the screen, never destroyed.
+struct ui_window;
+// A component of a window: a field, a button, a list or one line of a list.
+struct ui_object;
+
+// The event a callback receives. `type` is what ui_post_exit sets to EVENT_EXIT.
+struct ui_event {
+    int type = 0;
+};
+
+// The event codes of the system.
+constexpr int EVENT_SELECT = 1002;    // a button pressed, Enter in a field, a list line chosen
+constexpr int EVENT_CURRENT = -204;   // the input focus moved into a field that has an action
+constexpr int EVENT_EXIT = 1000;      // the exit event was handled; the loop ends
+constexpr int EVENT_NO_WINDOW = -3;   // none of the program's windows is on the screen
+constexpr int EVENT_REDISPLAY = -10;  // a list shows the lines just added
+
+// A callback: (object whose action it is, the event, the event code) -> event code.
+using ui_callback = int (*)(ui_object* object, ui_event* event, int code);
+
+// One entry of the callback table: an action name of the resource file and its function.
+// An entry whose function is null is known but not bound yet; pressing it does nothing.
+struct callback_entry {
+    const char* name;
+    ui_callback function;
+};
+
+// Starts the display. Call once, before anything else; a second call does nothing.
+// Without a screen (tests, the scenario driver) the off-screen display is used.
+void ui_open_display(int argc, char** argv);
+
+// The table that action names are looked up in when a window is loaded. The table must
+// outlive every window.
+void ui_set_callback_table(const callback_entry* table, int count);
+
+// Loads a new copy of a window from "TQ.DAT~<WINDOW_NAME>". TQ.DAT is looked for in the
+// working directory, then beside the executable, then in the installed data folder.
+// Returns null when the file, the window, or one of its components cannot be loaded
+// (a kind of component other than the thirteen known ones fails the load); the reason
+// goes to standard error with the window's name. An action name that is not in the
+// callback table is reported the same way, and the component stays without action.
+ui_window* ui_load_window(std::string_view resource_name);
+// Overrides where TQ.DAT is taken from (the scenario driver's variant resource files).
+void ui_set_resource_file(const std::string& path);
+
+// The window's name (its object name, such as "WARRIOR_WINDOW").
+std::string ui_window_name(const ui_window* window);
+
+// The child of the window whose string ID is `id`, or null.
+ui_object* ui_find_field(ui_window* window, std::string_view id);
+
+// A field's text as the system's bytes; the empty text for an object that holds none.
+std::string ui_get_text(const ui_object* field);
+// Sets a field's text without calling its actions. A one-line field keeps its maximum
+// length: a longer text is cut to it.
+void ui_set_text(ui_object* field, std::string_view text);
+// Sets a multi-line field's whole text and its maximum length in one step.
+void ui_set_whole_text(ui_object* field, std::string_view text, int max_length);
+// A field's maximum length in bytes (0 when the field has none).
+int ui_max_length(const ui_object* field);
+
+// Logical font 3: the system's fixed-pitch font. ui_map_fixed_font maps it once at
+// start-up; ui_use_fixed_font switches a field to it.
+void ui_map_fixed_font();
+void ui_use_fixed_font(ui_object* field);
+
+// Puts the window on the screen (on top, active); null does nothing.
+void ui_show_window(ui_window* window);
+// Takes the window off the screen; it and its field values stay. Null does nothing.
+void ui_remove_window(ui_window* window);
+bool ui_window_shown(const ui_window* window);
+// The shown window with this name that was shown most recently, or null.
+ui_window* ui_find_shown_window(std::string_view name);
+
+// The window an object belongs to, and the number the resource file gives it.
+ui_window* ui_parent_window(const ui_object* object);
+int ui_object_value(const ui_object* object);
+
+// Posts the exit event: sets the event's type to EVENT_EXIT and queues it; the loop ends
+// once it has been handled. `event` may be null.
+void ui_post_exit(ui_event* event);
+
+// The busy cursor, a state and never a stack: turning it off twice is harmless.
+void ui_set_busy_cursor(bool busy);
+bool ui_busy_cursor();
+
+// Lists: adds one line of the given text, width (in characters) and select action
+// ("get_dialog"), then ui_redisplay_list (event -10) shows the lines added.
+ui_object* ui_list_add_line(ui_object* list, std::string_view label, int width,
+                            std::string_view action);
+void ui_redisplay_list(ui_object* list);
+
+// One step of the event loop: waits for the next event, hands it to the windows and
+// their callbacks, and returns the answer: EVENT_EXIT once the exit event was handled,
+// EVENT_NO_WINDOW when none of the program's windows is shown, otherwise 0.
+int ui_loop_step();
+// Runs steps until one answers EVENT_EXIT or EVENT_NO_WINDOW, and returns that answer.
+int ui_run_loop();

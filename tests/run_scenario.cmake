@@ -1,0 +1,67 @@
+# Runs one scenario file with tq-scenario in a fresh working folder and checks what it
+# left behind. Beside <name>.scn, a folder <name>/ may hold:
+#   given/      files copied into the working folder first (with given/.no-tables the
+#               four game tables of data/ are not copied; otherwise they always are)
+#   expected/   files that must be in the folder afterwards with exactly these bytes
+#   stdout      the exact standard output expected
+#   status      the exit status expected (0 when absent)
+#   tqdat       the name of a variant resource file of the build to use as TQ.DAT
+
+get_filename_component(name ${SCENARIO} NAME_WE)
+get_filename_component(dir ${SCENARIO} DIRECTORY)
+set(case ${dir}/${name})
+string(RANDOM LENGTH 8 salt)
+set(work ${BUILD_DIR}/scenario-runs/${name}-${salt})
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+
+if(NOT EXISTS ${case}/given/.no-tables)
+    foreach(table stats.dat formulas.dat quicknes.dat stylesk.dat)
+        file(COPY ${SOURCE_DIR}/data/${table} DESTINATION ${work})
+    endforeach()
+endif()
+if(EXISTS ${case}/given)
+    file(COPY ${case}/given/ DESTINATION ${work} PATTERN .no-tables EXCLUDE)
+endif()
+if(EXISTS ${case}/tqdat)
+    file(STRINGS ${case}/tqdat variant LIMIT_COUNT 1)
+    file(COPY_FILE ${BUILD_DIR}/${variant} ${work}/TQ.DAT)
+endif()
+
+execute_process(COMMAND ${DRIVER} ${SCENARIO}
+                WORKING_DIRECTORY ${work}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+
+set(failed "")
+set(expected_status 0)
+if(EXISTS ${case}/status)
+    file(STRINGS ${case}/status expected_status LIMIT_COUNT 1)
+endif()
+if(NOT "${status}" STREQUAL "${expected_status}")
+    string(APPEND failed "exit status ${status}, expected ${expected_status}\n")
+endif()
+if(EXISTS ${case}/stdout)
+    file(READ ${case}/stdout expected_out)
+    if(NOT "${out}" STREQUAL "${expected_out}")
+        string(APPEND failed "standard output differs:\n--- expected\n${expected_out}--- found\n${out}\n")
+    endif()
+endif()
+if(EXISTS ${case}/expected)
+    file(GLOB_RECURSE expected_files RELATIVE ${case}/expected ${case}/expected/*)
+    foreach(file ${expected_files})
+        if(NOT EXISTS ${work}/${file})
+            string(APPEND failed "${file} is missing\n")
+        else()
+            execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+                            ${case}/expected/${file} ${work}/${file} RESULT_VARIABLE differs)
+            if(differs)
+                string(APPEND failed "${file} differs from the expected bytes (left in ${work})\n")
+            endif()
+        endif()
+    endforeach()
+endif()
+
+if(failed)
+    message(FATAL_ERROR "scenario ${name} failed:\n${failed}stderr:\n${err}")
+endif()
+file(REMOVE_RECURSE ${work})

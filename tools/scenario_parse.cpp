@@ -1,0 +1,1 @@
+// FIXME: scenario parsing.

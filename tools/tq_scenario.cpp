@@ -1,0 +1,2 @@
+// FIXME: the scenario driver is still to be written.
+int main() { return 2; }
