@@ -5,10 +5,12 @@
 #include "app/startup.h"
 #include "roster/roster_file.h"
 #include "tables/game_tables.h"
+#include "tables/lookups.h"
 
 void reset_program_state() {
     reset_error_state();
     main_window = nullptr;
     reset_roster_state();
     reset_game_tables();
+    reset_lookups();
 }

@@ -1,0 +1,127 @@
+// The game table lookups: skill_modifiers, style_index, formula_value, in_band and
+// quickness_letter.
+#include "tables/lookups.h"
+
+#include "tables/wrapping.h"
+
+skill_values skill_totals{};
+
+namespace {
+
+bool over(int value, int limit) { return value > limit; }
+
+bool any_over(const std::array<int, 6>& values, int limit) {
+    for (int v : values)
+        if (over(v, limit))
+            return true;
+    return false;
+}
+
+// Adds column `column` of the table to skill_totals and returns what it added.
+int add_column(const stat_skill_table& table, int column) {
+    int added = 0;
+    for (int s = 0; s < skill_count; ++s) {
+        skill_totals[s] = wrapping_add(skill_totals[s], table[s][column]);
+        added = wrapping_add(added, table[s][column]);
+    }
+    return added;
+}
+
+bool equals_folded(std::string_view text, std::string_view code) {
+    if (text.size() != code.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c != code[i])
+            return false;
+    }
+    return true;
+}
+
+bool contains(std::string_view text, std::string_view word) {
+    return text.find(word) != std::string_view::npos;
+}
+
+} // namespace
+
+int skill_modifiers(int st, int sz, int wt, int wl, int sp, int df, bool strict) {
+    skill_totals = {};
+    const std::array<int, 6> values = {st, sz, wt, wl, sp, df};
+    if (strict && any_over(values, strict_stat_limit))
+        return 0;
+    if (any_over(values, stat_limit))
+        return 0;
+    const std::array<int, 6> stats = {stat_st, stat_sz, stat_wt, stat_wl, stat_sp, stat_df};
+    int total = 0;
+    for (int i = 0; i < 6; ++i) {
+        const stat_skill_table& table = game_tables.stat_skill_tables[stats[i]];
+        if (stats[i] == stat_sz) {
+            // A negative SZ names no column and adds nothing, like any negative stat.
+            if (values[i] >= 0)
+                total = wrapping_add(total, add_column(table, values[i]));
+            continue;
+        }
+        for (int c = 0; c <= values[i]; ++c)
+            total = wrapping_add(total, add_column(table, c));
+    }
+    return total;
+}
+
+int style_index(std::string_view text) {
+    const bool parry = contains(text, "Parry");
+    if (equals_folded(text, "AB") || contains(text, "Aimed"))
+        return 0;
+    if (equals_folded(text, "BA") || contains(text, "Bash"))
+        return 1;
+    if (equals_folded(text, "LU") || (contains(text, "Lunge") && !parry))
+        return 2;
+    if (equals_folded(text, "PL") || (parry && contains(text, "Lunge")))
+        return 3;
+    if (equals_folded(text, "PR") || contains(text, "Riposte"))
+        return 4;
+    if (equals_folded(text, "PS") || (parry && contains(text, "Strike")))
+        return 5;
+    if (equals_folded(text, "SL") || contains(text, "Slash"))
+        return 6;
+    if (equals_folded(text, "ST") || (contains(text, "Strike") && !parry))
+        return 7;
+    if (equals_folded(text, "WS") || equals_folded(text, "WOS") || contains(text, "Waste") ||
+        contains(text, "Wall"))
+        return 8;
+    if (equals_folded(text, "TP") || contains(text, "Total"))
+        return 9;
+    return 10;
+}
+
+int formula_value(const formula& f, int st, int cn, int sz, int wl) {
+    const std::array<int, 4> stats = {st, cn, sz, wl};
+    int value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = wrapping_add(value, wrapping_mul(f.coefficients[i], stats[i]));
+    return value;
+}
+
+bool in_band(const formula& f, int k, int value, bool last) {
+    if (k < 1 || k > band_count)
+        return false;
+    const formula_band& band = f.bands[k - 1];
+    if (band.hi == 0)
+        return false;
+    if (k == 1)
+        return value <= band.hi;
+    if (last)
+        return value >= band.lo;
+    return value >= band.lo && value <= band.hi;
+}
+
+char quickness_letter(int row_value, int column_value) {
+    if (row_value < 3 || column_value < 3)
+        return 'a';
+    if (row_value > 20 || column_value > 20)
+        return 'u';
+    return game_tables.quickness_table[row_value][column_value];
+}
+
+void reset_lookups() { skill_totals = {}; }
