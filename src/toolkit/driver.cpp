@@ -1,0 +1,163 @@
+// Acting on the windows as a person would, for the scenario driver and pictures.
+#include "toolkit/driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "toolkit/internal.h"
+
+#include <algorithm>
+
+namespace {
+
+std::optional<int> end_code;
+
+QString from_utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool window_of_program_shown() {
+    for (const std::unique_ptr<ui_window>& window : toolkit::windows())
+        if (window->widget->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+ui_window* ui_latest_shown_window(std::string_view name) { return ui_find_shown_window(name); }
+
+std::vector<std::string> ui_shown_window_names() {
+    std::vector<const ui_window*> shown;
+    for (const std::unique_ptr<ui_window>& window : toolkit::windows())
+        if (window->widget->isVisible())
+            shown.push_back(window.get());
+    std::sort(shown.begin(), shown.end(), [](const ui_window* a, const ui_window* b) {
+        return a->shown_serial < b->shown_serial;
+    });
+    std::vector<std::string> names;
+    for (const ui_window* window : shown)
+        if (std::find(names.begin(), names.end(), window->name) == names.end())
+            names.push_back(window->name);
+    return names;
+}
+
+int ui_shown_count(std::string_view name) {
+    int count = 0;
+    for (const std::unique_ptr<ui_window>& window : toolkit::windows())
+        if (window->name == name && window->widget->isVisible())
+            ++count;
+    return count;
+}
+
+ui_object* ui_find_button(ui_window* window, std::string_view callback,
+                          std::optional<int> value) {
+    if (window == nullptr)
+        return nullptr;
+    QString action = from_utf8(callback);
+    for (QAbstractButton* button : window->widget->findChildren<QAbstractButton*>()) {
+        if (button->property("callback").toString() != action)
+            continue;
+        if (value && button->property("value").toInt() != *value)
+            continue;
+        return toolkit::object_for(button, window);
+    }
+    return nullptr;
+}
+
+void ui_run_pending() {
+    if (end_code)
+        return;
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (toolkit::exit_handled()) {
+            end_code = EVENT_EXIT;
+            return;
+        }
+        if (!window_of_program_shown()) {
+            end_code = EVENT_NO_WINDOW;
+            return;
+        }
+    }
+}
+
+std::optional<int> ui_loop_end_code() { return end_code; }
+
+void ui_click(ui_object* button) {
+    if (auto* clickable = qobject_cast<QAbstractButton*>(button->widget))
+        clickable->click();
+    ui_run_pending();
+}
+
+void ui_type_text(ui_object* field, std::string_view text) {
+    QString typed = from_utf8(text);
+    if (auto* line_edit = qobject_cast<QLineEdit*>(field->widget)) {
+        line_edit->selectAll();
+        line_edit->insert(typed);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(field->widget)) {
+        plain->selectAll();
+        plain->insertPlainText(typed);
+    }
+    ui_run_pending();
+}
+
+void ui_enter_field(ui_object* field) {
+    QWidget* window = field->widget->window();
+    window->raise();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    field->widget->setFocus(Qt::OtherFocusReason);
+    ui_run_pending();
+}
+
+void ui_press_return(ui_object* field) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(field->widget, &press);
+    QApplication::sendEvent(field->widget, &release);
+    ui_run_pending();
+}
+
+bool ui_choose_line(ui_object* list, std::string_view label, int n) {
+    auto* list_widget = qobject_cast<QListWidget*>(list->widget);
+    if (list_widget == nullptr)
+        return false;
+    QString wanted = from_utf8(label);
+    int seen = 0;
+    for (int row = 0; row < list_widget->count(); ++row) {
+        QListWidgetItem* item = list_widget->item(row);
+        if (item->text() != wanted || ++seen < n)
+            continue;
+        list_widget->setCurrentItem(item);
+        emit list_widget->itemActivated(item);
+        ui_run_pending();
+        return true;
+    }
+    return false;
+}
+
+void ui_close_window(ui_window* window) {
+    window->widget->close();
+    ui_run_pending();
+}
+
+bool ui_render_window(ui_window* window, const std::string& png_path, double scale) {
+    if (window == nullptr)
+        return false;
+    QWidget* widget = window->widget;
+    widget->adjustSize();
+    QPixmap picture(widget->size() * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(widget->palette().window().color());
+    widget->render(&picture);
+    return picture.save(QString::fromStdString(png_path), "PNG");
+}

@@ -1,0 +1,53 @@
+// Acting on the program's windows as a person at the screen would, for the end-to-end
+// driver tq-scenario and for rendering windows to pictures. Like toolkit.h it shows no
+// type of the library underneath.
+//
+// Texts here are the screen's texts in UTF-8 (what a person types and reads), not the
+// system's bytes: typing "é" puts the character é into the field, which the program
+// then reads as the byte 0xE9.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/toolkit.h"
+
+// The copy of the window that was shown most recently and is on the screen now, or null.
+ui_window* ui_latest_shown_window(std::string_view name);
+// The names of the windows on the screen, each once, in the order they were shown.
+std::vector<std::string> ui_shown_window_names();
+// How many copies of the window are on the screen.
+int ui_shown_count(std::string_view name);
+
+// The button of the window whose action is `callback` (and whose value is `value`, when
+// given), or null.
+ui_object* ui_find_button(ui_window* window, std::string_view callback,
+                          std::optional<int> value);
+
+// The object's whole text as the screen shows it.
+std::string ui_screen_text(const ui_object* field);
+
+// Each of these acts, then lets the event loop handle everything pending.
+void ui_click(ui_object* button);
+// Selects all of the field's text and types `text` over it; the field's maximum length
+// applies as it does to typing.
+void ui_type_text(ui_object* field, std::string_view text);
+// Moves the input focus into the field (its window becomes the active one).
+void ui_enter_field(ui_object* field);
+void ui_press_return(ui_object* field);
+// Chooses the n-th line (from 1) of the list whose text is `label`; false when none.
+bool ui_choose_line(ui_object* list, std::string_view label, int n);
+// Closes the window from its title bar.
+void ui_close_window(ui_window* window);
+
+// Handles every pending event until the loop waits for input. Once the loop has ended
+// (exit event handled, or no window left) nothing more is handled.
+void ui_run_pending();
+// The code the event loop ended with, or nothing while it runs.
+std::optional<int> ui_loop_end_code();
+
+// Renders the window, as it is now, to a PNG picture at the given scale. False when the
+// picture cannot be written.
+bool ui_render_window(ui_window* window, const std::string& png_path, double scale);

@@ -1,0 +1,65 @@
+// What the toolkit's parts share: the handles behind ui_window and ui_object, the
+// registry that keeps them for the whole run, and the text conversion at the screen's
+// edge. Only the toolkit includes this header.
+#pragma once
+
+#include <QList>
+#include <QListWidgetItem>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/toolkit.h"
+
+struct ui_window {
+    QWidget* widget = nullptr;
+    std::string name;
+    // The order in which windows were last shown: the latest has the highest number.
+    long long shown_serial = 0;
+};
+
+// A component of a window, or one line of a list (then `line` is set and `widget` is
+// the list).
+struct ui_object {
+    QWidget* widget = nullptr;
+    QListWidgetItem* line = nullptr;
+    ui_window* window = nullptr;
+    ui_callback function = nullptr;
+    std::string action;
+};
+
+namespace toolkit {
+
+// Every window ever loaded; never deleted while the program runs.
+std::vector<std::unique_ptr<ui_window>>& windows();
+// The handle of a widget (made on first use) and of a list line.
+ui_object* object_for(QWidget* widget, ui_window* window);
+ui_object* object_for_line(QListWidgetItem* line, QWidget* list, ui_window* window);
+
+// The system's bytes as the screen's characters (Windows-1252), and back; characters the
+// code page lacks become "?".
+QString from_bytes(std::string_view bytes);
+std::string to_bytes(const QString& text);
+
+// The callback bound to an action name, or null (with `known` false when the name is
+// not in the table at all).
+ui_callback find_callback(std::string_view name, bool& known);
+
+// Calls the object's action with the event code and returns its answer.
+int dispatch(ui_object* object, int code);
+
+// A multi-line field's text, keeping every character (no-break spaces included).
+QString plain_text(QWidget* widget);
+// Cuts a multi-line field to its maximum length after typing.
+void enforce_max_length(QWidget* widget);
+
+// Marks that the exit event has been handled; the loop then ends with EVENT_EXIT.
+bool exit_handled();
+void clear_exit();
+
+} // namespace toolkit

@@ -1,0 +1,161 @@
+// Field texts: reading and setting them as the system's bytes, maximum lengths, and the
+// lines of lists.
+#include "toolkit/internal.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextDocument>
+#include <QTimeEdit>
+
+namespace {
+
+const char* const max_length_property = "maxLength";
+
+QString screen_text_of(const ui_object* field) {
+    if (field == nullptr)
+        return {};
+    if (field->line != nullptr)
+        return field->line->text();
+    QWidget* widget = field->widget;
+    if (auto* line_edit = qobject_cast<QLineEdit*>(widget))
+        return line_edit->text();
+    if (qobject_cast<QPlainTextEdit*>(widget))
+        return toolkit::plain_text(widget);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+        return group->title();
+    if (auto* date_time = qobject_cast<QDateTimeEdit*>(widget))
+        return date_time->text();
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        QStringList labels;
+        for (int row = 0; row < list->count(); ++row)
+            labels << list->item(row)->text();
+        return labels.join('\n');
+    }
+    if (widget != nullptr && widget->isWindow())
+        return widget->windowTitle();
+    return {};
+}
+
+void set_screen_text(ui_object* field, const QString& text) {
+    if (field->line != nullptr) {
+        field->line->setText(text);
+        return;
+    }
+    QWidget* widget = field->widget;
+    // Filling a field never fires its own actions.
+    QSignalBlocker quiet(widget);
+    if (auto* line_edit = qobject_cast<QLineEdit*>(widget)) {
+        line_edit->setText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        int max = ui_max_length(field);
+        plain->setPlainText(max > 0 && text.size() > max ? text.left(max) : text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->setCurrentText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(text);
+    } else if (widget->isWindow()) {
+        widget->setWindowTitle(text);
+    }
+}
+
+} // namespace
+
+namespace toolkit {
+
+QString plain_text(QWidget* widget) {
+    auto* plain = qobject_cast<QPlainTextEdit*>(widget);
+    if (plain == nullptr)
+        return {};
+    // toPlainText would turn no-break spaces into blanks; the raw text keeps them and
+    // marks paragraph ends with U+2029.
+    QString text = plain->document()->toRawText();
+    text.replace(QChar(0x2029), QChar('\n'));
+    return text;
+}
+
+void enforce_max_length(QWidget* widget) {
+    auto* plain = qobject_cast<QPlainTextEdit*>(widget);
+    if (plain == nullptr)
+        return;
+    int max = plain->property(max_length_property).toInt();
+    if (max <= 0)
+        return;
+    QString text = plain_text(widget);
+    if (text.size() <= max)
+        return;
+    QSignalBlocker quiet(plain);
+    plain->setPlainText(text.left(max));
+    plain->moveCursor(QTextCursor::End);
+}
+
+} // namespace toolkit
+
+std::string ui_get_text(const ui_object* field) { return toolkit::to_bytes(screen_text_of(field)); }
+
+std::string ui_screen_text(const ui_object* field) { return screen_text_of(field).toStdString(); }
+
+void ui_set_text(ui_object* field, std::string_view text) {
+    if (field != nullptr)
+        set_screen_text(field, toolkit::from_bytes(text));
+}
+
+void ui_set_whole_text(ui_object* field, std::string_view text, int max_length) {
+    if (field == nullptr || field->widget == nullptr)
+        return;
+    if (auto* line_edit = qobject_cast<QLineEdit*>(field->widget))
+        line_edit->setMaxLength(max_length);
+    else
+        field->widget->setProperty(max_length_property, max_length);
+    ui_set_text(field, text);
+}
+
+int ui_max_length(const ui_object* field) {
+    if (field == nullptr || field->widget == nullptr || field->line != nullptr)
+        return 0;
+    if (auto* line_edit = qobject_cast<QLineEdit*>(field->widget))
+        return line_edit->maxLength();
+    return field->widget->property(max_length_property).toInt();
+}
+
+ui_object* ui_list_add_line(ui_object* list, std::string_view label, int width,
+                            std::string_view action) {
+    if (list == nullptr)
+        return nullptr;
+    auto* list_widget = qobject_cast<QListWidget*>(list->widget);
+    if (list_widget == nullptr)
+        return nullptr;
+    auto* line = new QListWidgetItem(toolkit::from_bytes(label), list_widget);
+    line->setData(Qt::UserRole, width);
+    ui_object* object = toolkit::object_for_line(line, list_widget, list->window);
+    object->action = std::string(action);
+    bool known = false;
+    object->function = toolkit::find_callback(action, known);
+    return object;
+}
+
+void ui_redisplay_list(ui_object* list) {
+    if (list == nullptr || list->widget == nullptr)
+        return;
+    if (auto* list_widget = qobject_cast<QListWidget*>(list->widget)) {
+        if (list_widget->currentRow() < 0 && list_widget->count() > 0)
+            list_widget->setCurrentRow(0);
+        list_widget->update();
+    }
+}

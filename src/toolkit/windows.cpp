@@ -1,0 +1,331 @@
+// The display, the resource file TQ.DAT, loading windows and binding their actions, and
+// the window manager's show and remove.
+#include "toolkit/internal.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResource>
+#include <QSet>
+#include <QUiLoader>
+#include <QXmlStreamReader>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+namespace {
+
+const callback_entry* table = nullptr;
+int table_size = 0;
+std::string resource_override;
+QString registered_resource;
+long long show_counter = 0;
+QFont fixed_font;
+std::map<QObject*, std::unique_ptr<ui_object>> objects;
+std::map<QListWidgetItem*, std::unique_ptr<ui_object>> lines;
+
+// The thirteen kinds of component a window may be made of, as the widget classes that
+// stand for them: window, border, button, combo box, date, icon and prompt and title
+// (labels), scroll bar, string, text, time, vertical list.
+const QSet<QString>& known_component_classes() {
+    static const QSet<QString> classes = {
+        "QWidget",   "QDialog",     "QFrame",     "QGroupBox",      "QPushButton",
+        "QComboBox", "QDateEdit",   "QLabel",     "QScrollBar",     "QLineEdit",
+        "QPlainTextEdit", "QTimeEdit", "QListWidget"};
+    return classes;
+}
+
+std::string resource_path() {
+    if (!resource_override.empty())
+        return resource_override;
+    std::vector<std::string> candidates = {"TQ.DAT"};
+    if (QCoreApplication::instance() != nullptr)
+        candidates.push_back(QCoreApplication::applicationDirPath().toStdString() + "/TQ.DAT");
+    candidates.push_back(std::string(TQ_INSTALL_DATA_DIR) + "/TQ.DAT");
+    for (const std::string& candidate : candidates)
+        if (QFileInfo::exists(QString::fromStdString(candidate)))
+            return candidate;
+    return {};
+}
+
+bool register_resource_file(std::string& reason) {
+    std::string path = resource_path();
+    if (path.empty()) {
+        reason = "TQ.DAT is neither in the working folder, nor beside the program, nor in " +
+                 std::string(TQ_INSTALL_DATA_DIR);
+        return false;
+    }
+    QString absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+    if (absolute == registered_resource)
+        return true;
+    if (!registered_resource.isEmpty())
+        QResource::unregisterResource(registered_resource, "/tq");
+    registered_resource.clear();
+    if (!QResource::registerResource(absolute, "/tq")) {
+        reason = path + " is not a resource file";
+        return false;
+    }
+    registered_resource = absolute;
+    return true;
+}
+
+// Checks that every widget the window's description asks for is one of the known kinds.
+bool only_known_components(const QByteArray& description, std::string& reason) {
+    QXmlStreamReader xml(description);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"widget") {
+            QString kind = xml.attributes().value("class").toString();
+            if (!known_component_classes().contains(kind)) {
+                reason = "it asks for a component of the unknown kind " + kind.toStdString();
+                return false;
+            }
+        }
+    }
+    if (xml.hasError()) {
+        reason = "its description is not well formed: " + xml.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+// Focus moving into a field with an action makes it current (EVENT_CURRENT); closing a
+// window from its title bar only hides it.
+class window_watcher : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto found = objects.find(watched);
+            if (found != objects.end() && found->second->function != nullptr)
+                toolkit::dispatch(found->second.get(), EVENT_CURRENT);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+window_watcher* watcher() {
+    static window_watcher* instance = new window_watcher;
+    return instance;
+}
+
+void bind_action(QWidget* widget, ui_window* window) {
+    QVariant action = widget->property("callback");
+    if (!action.isValid())
+        return;
+    ui_object* object = toolkit::object_for(widget, window);
+    object->action = action.toString().toStdString();
+    bool known = false;
+    object->function = toolkit::find_callback(object->action, known);
+    if (!known) {
+        std::cerr << "tq: the window " << window->name << " names the action " << object->action
+                  << ", which the program does not know\n";
+        return;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QObject::connect(button, &QPushButton::clicked,
+                         [object] { toolkit::dispatch(object, EVENT_SELECT); });
+    } else if (auto* line_edit = qobject_cast<QLineEdit*>(widget)) {
+        QObject::connect(line_edit, &QLineEdit::returnPressed,
+                         [object] { toolkit::dispatch(object, EVENT_SELECT); });
+        line_edit->installEventFilter(watcher());
+    } else {
+        widget->installEventFilter(watcher());
+    }
+}
+
+void prepare_fields(ui_window* window) {
+    for (QPlainTextEdit* text : window->widget->findChildren<QPlainTextEdit*>())
+        QObject::connect(text, &QPlainTextEdit::textChanged,
+                         [text] { toolkit::enforce_max_length(text); });
+    for (QListWidget* list : window->widget->findChildren<QListWidget*>())
+        QObject::connect(list, &QListWidget::itemActivated, [](QListWidgetItem* item) {
+            auto found = lines.find(item);
+            if (found != lines.end())
+                toolkit::dispatch(found->second.get(), EVENT_SELECT);
+        });
+    bind_action(window->widget, window);
+    for (QWidget* child : window->widget->findChildren<QWidget*>())
+        bind_action(child, window);
+}
+
+// The off-screen display says on every window that it cannot do what only a real
+// screen does; those notes are noise for the program's user.
+void quiet_display_notes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith("This plugin does not support") || text.startsWith("QStandardPaths:"))
+        return;
+    std::cerr << qFormatLogMessage(type, context, text).toStdString() << '\n';
+}
+
+} // namespace
+
+namespace toolkit {
+
+std::vector<std::unique_ptr<ui_window>>& windows() {
+    static std::vector<std::unique_ptr<ui_window>> all;
+    return all;
+}
+
+ui_object* object_for(QWidget* widget, ui_window* window) {
+    std::unique_ptr<ui_object>& slot = objects[widget];
+    if (!slot) {
+        slot = std::make_unique<ui_object>();
+        slot->widget = widget;
+        slot->window = window;
+    }
+    return slot.get();
+}
+
+ui_object* object_for_line(QListWidgetItem* line, QWidget* list, ui_window* window) {
+    std::unique_ptr<ui_object>& slot = lines[line];
+    if (!slot) {
+        slot = std::make_unique<ui_object>();
+        slot->widget = list;
+        slot->line = line;
+        slot->window = window;
+    }
+    return slot.get();
+}
+
+ui_callback find_callback(std::string_view name, bool& known) {
+    known = false;
+    for (int i = 0; i < table_size; ++i) {
+        if (name == table[i].name) {
+            known = true;
+            return table[i].function;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace toolkit
+
+void ui_open_display(int argc, char** argv) {
+    if (QApplication::instance() != nullptr)
+        return;
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+        std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // QApplication keeps references to both for the whole run.
+    static int kept_argc = argc;
+    static char** kept_argv = argv;
+    static char fallback_name[] = "tq";
+    static char* fallback_argv[] = {fallback_name, nullptr};
+    if (kept_argc == 0 || kept_argv == nullptr) {
+        kept_argc = 1;
+        kept_argv = fallback_argv;
+    }
+    qInstallMessageHandler(quiet_display_notes);
+    auto* application = new QApplication(kept_argc, kept_argv);
+    application->setQuitOnLastWindowClosed(false);
+}
+
+void ui_set_callback_table(const callback_entry* entries, int count) {
+    table = entries;
+    table_size = count;
+}
+
+void ui_set_resource_file(const std::string& path) { resource_override = path; }
+
+ui_window* ui_load_window(std::string_view resource_name) {
+    std::string_view window_name = resource_name;
+    if (std::size_t tilde = resource_name.find('~'); tilde != std::string_view::npos)
+        window_name = resource_name.substr(tilde + 1);
+    std::string name(window_name);
+    std::string reason;
+    if (!register_resource_file(reason)) {
+        std::cerr << "tq: cannot load the window " << name << ": " << reason << '\n';
+        return nullptr;
+    }
+    QFile file(":/tq/windows/" + QString::fromStdString(name) + ".ui");
+    if (name.empty() || !file.open(QIODevice::ReadOnly)) {
+        std::cerr << "tq: cannot load the window " << name << ": TQ.DAT holds no such window\n";
+        return nullptr;
+    }
+    QByteArray description = file.readAll();
+    if (!only_known_components(description, reason)) {
+        std::cerr << "tq: cannot load the window " << name << ": " << reason << '\n';
+        return nullptr;
+    }
+    QBuffer buffer(&description);
+    buffer.open(QIODevice::ReadOnly);
+    QUiLoader loader;
+    QWidget* widget = loader.load(&buffer);
+    if (widget == nullptr) {
+        std::cerr << "tq: cannot load the window " << name << ": "
+                  << loader.errorString().toStdString() << '\n';
+        return nullptr;
+    }
+    widget->setWindowFlag(Qt::Window);
+    auto window = std::make_unique<ui_window>();
+    window->widget = widget;
+    window->name = name;
+    toolkit::windows().push_back(std::move(window));
+    ui_window* loaded = toolkit::windows().back().get();
+    prepare_fields(loaded);
+    return loaded;
+}
+
+std::string ui_window_name(const ui_window* window) {
+    return window == nullptr ? std::string() : window->name;
+}
+
+ui_object* ui_find_field(ui_window* window, std::string_view id) {
+    if (window == nullptr)
+        return nullptr;
+    QString wanted = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
+    QWidget* field = window->widget->findChild<QWidget*>(wanted);
+    return field == nullptr ? nullptr : toolkit::object_for(field, window);
+}
+
+void ui_map_fixed_font() { fixed_font = QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+
+void ui_use_fixed_font(ui_object* field) {
+    if (field != nullptr && field->widget != nullptr)
+        field->widget->setFont(fixed_font);
+}
+
+void ui_show_window(ui_window* window) {
+    if (window == nullptr)
+        return;
+    window->shown_serial = ++show_counter;
+    window->widget->show();
+    window->widget->raise();
+    window->widget->activateWindow();
+}
+
+void ui_remove_window(ui_window* window) {
+    if (window != nullptr)
+        window->widget->hide();
+}
+
+bool ui_window_shown(const ui_window* window) {
+    return window != nullptr && window->widget->isVisible();
+}
+
+ui_window* ui_find_shown_window(std::string_view name) {
+    ui_window* latest = nullptr;
+    for (const std::unique_ptr<ui_window>& window : toolkit::windows())
+        if (window->name == name && window->widget->isVisible() &&
+            (latest == nullptr || window->shown_serial > latest->shown_serial))
+            latest = window.get();
+    return latest;
+}
+
+ui_window* ui_parent_window(const ui_object* object) {
+    return object == nullptr ? nullptr : object->window;
+}
+
+int ui_object_value(const ui_object* object) {
+    if (object == nullptr || object->widget == nullptr || object->line != nullptr)
+        return 0;
+    return object->widget->property("value").toInt();
+}

@@ -1,0 +1,27 @@
+// Reading a scenario: one step a line, split into words, with quoted words.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct scenario_step {
+    int line = 0;
+    std::vector<std::string> words; // the step's name first
+};
+
+struct scenario_parse_result {
+    std::vector<scenario_step> steps;
+    std::string error; // empty when the whole scenario could be read
+    int error_line = 0;
+};
+
+// Splits one line into words: blanks separate words; a word that begins with a double
+// quote runs to the closing quote and may hold blanks and the escapes \n \t \" \\.
+// Nothing when a quote is not closed or an escape is unknown.
+std::optional<std::vector<std::string>> split_scenario_line(const std::string& line,
+                                                            std::string& error);
+
+// Reads every step and checks that each is a known step with a fitting number of words.
+scenario_parse_result parse_scenario(std::istream& in);

@@ -1,0 +1,252 @@
+// Running the steps of a scenario against the real program on the off-screen display.
+#include "scenario_run.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/startup.h"
+#include "toolkit/driver.h"
+
+namespace {
+
+using step_failure = std::optional<std::string>;
+using words = std::vector<std::string>;
+
+bool started = false;
+
+std::string visible_line_feeds(const std::string& text) {
+    std::string shown;
+    for (char c : text) {
+        if (c == '\n')
+            shown += "\\n";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+std::optional<int> number(const std::string& word) {
+    char* end = nullptr;
+    long value = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0')
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// The window a step names, or the reason why there is none.
+ui_window* window_named(const std::string& name, std::string& failure) {
+    ui_window* window = ui_latest_shown_window(name);
+    if (window == nullptr)
+        failure = "no window " + name + " on the screen";
+    return window;
+}
+
+ui_object* field_named(const std::string& window_name, const std::string& id,
+                       std::string& failure) {
+    ui_window* window = window_named(window_name, failure);
+    if (window == nullptr)
+        return nullptr;
+    ui_object* field = ui_find_field(window, id);
+    if (field == nullptr)
+        failure = "the window " + window_name + " has no field " + id;
+    return field;
+}
+
+step_failure start_step(const words&) {
+    if (started)
+        return "the program already started";
+    started = true;
+    if (std::optional<int> status = start_program()) {
+        std::cout.flush();
+        std::exit(*status);
+    }
+    ui_run_pending();
+    return std::nullopt;
+}
+
+step_failure press_step(const words& w) {
+    std::string failure;
+    ui_window* window = window_named(w[1], failure);
+    if (window == nullptr)
+        return failure;
+    std::optional<int> value;
+    if (w.size() > 3) {
+        value = number(w[3]);
+        if (!value)
+            return "the value " + w[3] + " is not a number";
+    }
+    ui_object* button = ui_find_button(window, w[2], value);
+    if (button == nullptr)
+        return "the window " + w[1] + " has no button for " + w[2] +
+               (value ? " with the value " + w[3] : std::string());
+    ui_click(button);
+    return std::nullopt;
+}
+
+// The steps that act on one field: type, enter, return.
+step_failure field_step(const words& w, const std::function<void(ui_object*)>& act) {
+    std::string failure;
+    ui_object* field = field_named(w[1], w[2], failure);
+    if (field == nullptr)
+        return failure;
+    act(field);
+    return std::nullopt;
+}
+
+step_failure choose_step(const words& w) {
+    std::string failure;
+    ui_object* list = field_named(w[1], w[2], failure);
+    if (list == nullptr)
+        return failure;
+    int n = 1;
+    if (w.size() > 4) {
+        std::optional<int> given = number(w[4]);
+        if (!given || *given < 1)
+            return "the line number " + w[4] + " is not a number from 1 on";
+        n = *given;
+    }
+    if (!ui_choose_line(list, w[3], n))
+        return "the list " + w[2] + " has no line " + std::to_string(n) + " \"" + w[3] + "\"";
+    return std::nullopt;
+}
+
+step_failure close_step(const words& w) {
+    std::string failure;
+    ui_window* window = window_named(w[1], failure);
+    if (window == nullptr)
+        return failure;
+    ui_close_window(window);
+    return std::nullopt;
+}
+
+step_failure expect_step(const words& w) {
+    std::string failure;
+    ui_object* field = field_named(w[1], w[2], failure);
+    if (field == nullptr)
+        return failure;
+    std::string found = ui_screen_text(field);
+    if (found == w[3])
+        return std::nullopt;
+    return w[1] + " " + w[2] + ": expected \"" + visible_line_feeds(w[3]) + "\", found \"" +
+           visible_line_feeds(found) + "\"";
+}
+
+step_failure show_step(const words& w) {
+    std::string failure;
+    ui_object* field = field_named(w[1], w[2], failure);
+    if (field == nullptr)
+        return failure;
+    std::cout << ui_screen_text(field) << '\n';
+    return std::nullopt;
+}
+
+step_failure shown_step(const words& w) {
+    int count = ui_shown_count(w[1]);
+    if (w.size() > 2) {
+        std::optional<int> wanted = number(w[2]);
+        if (!wanted)
+            return "the count " + w[2] + " is not a number";
+        if (count != *wanted)
+            return "expected " + w[2] + " copies of " + w[1] + " on the screen, found " +
+                   std::to_string(count);
+        return std::nullopt;
+    }
+    if (count == 0)
+        return "no window " + w[1] + " on the screen";
+    return std::nullopt;
+}
+
+step_failure hidden_step(const words& w) {
+    int count = ui_shown_count(w[1]);
+    if (count != 0)
+        return w[1] + " is on the screen (" + std::to_string(count) + ")";
+    return std::nullopt;
+}
+
+step_failure cursor_step(const words& w) {
+    if (w[1] != "busy" && w[1] != "normal")
+        return "the cursor is busy or normal, not " + w[1];
+    bool busy = ui_busy_cursor();
+    if (busy == (w[1] == "busy"))
+        return std::nullopt;
+    return std::string("expected the cursor ") + w[1] + ", found it " + (busy ? "busy" : "normal");
+}
+
+step_failure ended_step(const words& w) {
+    std::optional<int> wanted = number(w[1]);
+    if (!wanted)
+        return "the code " + w[1] + " is not a number";
+    std::optional<int> code = ui_loop_end_code();
+    if (!code)
+        return "the event loop has not ended";
+    if (*code != *wanted)
+        return "the event loop ended with " + std::to_string(*code) + ", expected " + w[1];
+    return std::nullopt;
+}
+
+step_failure run_step(const scenario_step& step) {
+    const words& w = step.words;
+    const std::string& name = w[0];
+    if (ui_loop_end_code() && name != "ended" && name != "hidden" && name != "show")
+        return "the event loop has ended with " + std::to_string(*ui_loop_end_code());
+    if (!started && name != "start" && name != "hidden" && name != "ended")
+        return "the program has not started";
+    if (name == "start") return start_step(w);
+    if (name == "press") return press_step(w);
+    if (name == "type")
+        return field_step(w, [&](ui_object* field) { ui_type_text(field, w[3]); });
+    if (name == "enter") return field_step(w, ui_enter_field);
+    if (name == "return") return field_step(w, ui_press_return);
+    if (name == "choose") return choose_step(w);
+    if (name == "close") return close_step(w);
+    if (name == "expect") return expect_step(w);
+    if (name == "show") return show_step(w);
+    if (name == "shown") return shown_step(w);
+    if (name == "hidden") return hidden_step(w);
+    if (name == "cursor") return cursor_step(w);
+    return ended_step(w);
+}
+
+} // namespace
+
+int run_scenario_steps(const std::vector<scenario_step>& steps, const std::string& file_name) {
+    for (const scenario_step& step : steps) {
+        if (step_failure failure = run_step(step)) {
+            std::cout.flush();
+            std::cerr << file_name << ':' << step.line << ": " << *failure << '\n';
+            return 1;
+        }
+    }
+    std::cout.flush();
+    return 0;
+}
+
+int read_scenario(int argc, char** argv, std::vector<scenario_step>& steps,
+                  std::string& file_name) {
+    file_name = argc > 1 ? argv[1] : "-";
+    std::ifstream file;
+    if (argc > 1) {
+        file.open(file_name, std::ios::binary);
+        if (!file) {
+            std::cerr << file_name << ": cannot be read\n";
+            return 2;
+        }
+    }
+    std::istream& in = argc > 1 ? static_cast<std::istream&>(file) : std::cin;
+    scenario_parse_result scenario = parse_scenario(in);
+    if (!scenario.error.empty()) {
+        std::cerr << file_name << ':' << scenario.error_line << ": " << scenario.error << '\n';
+        return 2;
+    }
+    steps = std::move(scenario.steps);
+    // The scenario driver always runs on the off-screen display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int display_argc = 1;
+    ui_open_display(display_argc, argv);
+    return 0;
+}

@@ -1,0 +1,32 @@
+// tq-screenshot: runs a scenario like tq-scenario, then renders every window that is on
+// the screen at its end to DIR/<WINDOW>.png, at the scale given (1 when absent).
+//   tq-screenshot SCENARIO DIR [SCALE]
+#include <cstdlib>
+#include <iostream>
+#include <set>
+
+#include "scenario_run.h"
+#include "toolkit/driver.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: tq-screenshot SCENARIO DIR [SCALE]\n";
+        return 2;
+    }
+    double scale = argc > 3 ? std::atof(argv[3]) : 1.0;
+    std::vector<scenario_step> steps;
+    std::string file_name;
+    if (int status = read_scenario(2, argv, steps, file_name))
+        return status;
+    if (int status = run_scenario_steps(steps, file_name))
+        return status;
+    int failures = 0;
+    for (const std::string& name : ui_shown_window_names()) {
+        std::string path = std::string(argv[2]) + "/" + name + ".png";
+        if (!ui_render_window(ui_latest_shown_window(name), path, scale)) {
+            std::cerr << path << ": cannot be written\n";
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
