@@ -3,6 +3,7 @@
 
 #include "app/errors.h"
 #include "app/startup.h"
+#include "roster/listing.h"
 #include "roster/roster_file.h"
 #include "tables/game_tables.h"
 #include "tables/lookups.h"
@@ -11,6 +12,7 @@ void reset_program_state() {
     reset_error_state();
     main_window = nullptr;
     reset_roster_state();
+    reset_listing_state();
     reset_game_tables();
     reset_lookups();
 }

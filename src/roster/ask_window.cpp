@@ -1,0 +1,49 @@
+// The file-name window ASK_WINDOW: asked for by the listing window's print and export
+// buttons, confirmed by run_print. The program keeps no handle to it; run_print reaches
+// it through the pressed button.
+#include "app/errors.h"
+#include "app/fields.h"
+#include "roster/modes.h"
+#include "roster/print_export.h"
+#include "roster/window_names.h"
+
+namespace {
+
+void open_ask_window(int mode) {
+    ask_mode = mode;
+    ui_window* window = ui_load_window(ask_window_resource);
+    if (window == nullptr) {
+        report_error(1, "Error 100 - No mem for ASK_WINDOW");
+        return;
+    }
+    ui_show_window(window);
+}
+
+} // namespace
+
+int ask_print(ui_object*, ui_event*, int code) {
+    if (code == EVENT_SELECT)
+        open_ask_window(1);
+    return code;
+}
+
+int ask_data(ui_object*, ui_event*, int code) {
+    if (code == EVENT_SELECT)
+        open_ask_window(2);
+    return code;
+}
+
+int run_print(ui_object* object, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    ui_window* window = ui_parent_window(object);
+    if (window == nullptr)
+        return code;
+    std::string name = get_field_text(window, ask_file_field, ask_file_capacity);
+    ui_remove_window(window);
+    if (ask_mode == 1)
+        print_to_file(name);
+    else if (ask_mode == 2)
+        export_roster(name);
+    return code;
+}

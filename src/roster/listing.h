@@ -1,0 +1,26 @@
+// The roster listing: one row per entry of the roster as the last load left it, the
+// load's counts, a warning when duplicates were dropped, and the share of each fighting
+// style and handedness among the entries listed; and the listing window that shows it.
+//
+// listing_text is a plain function of the roster, so the text is tested without a
+// window; build_listing puts it into a fresh LIST_WINDOW. Printing and export are in
+// print_export.h.
+#pragma once
+
+#include <string>
+
+#include "roster/roster.h"
+#include "toolkit/toolkit.h"
+
+// The most recently built listing window; null until the first listing.
+extern ui_window* list_window;
+
+// The whole listing text of the roster's entries, with "\n" as line end (the text field
+// holds it so; the print file gets the platform's line ends).
+std::string listing_text(const roster_list& list);
+
+// Loads a fresh LIST_WINDOW into list_window and fills LIST_TEXT with the listing of the
+// roster; current_entry is past the last entry afterwards. Does not show the window.
+void build_listing();
+
+void reset_listing_state();

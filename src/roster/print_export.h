@@ -1,0 +1,36 @@
+// Printing the listing to a text file under a fixed header, and exporting the listed
+// entries as a roster file, to a file the user names in ASK_WINDOW.
+//
+// Both write the whole file or nothing: the file is written beside its final place and
+// renamed over it only when complete, so a failure leaves no partial file and an
+// earlier file of that name as it was. Neither changes tqd.dat or the roster's entries.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "roster/roster.h"
+#include "toolkit/toolkit.h"
+
+// The line the print file starts with, before an empty line and the listing.
+inline constexpr std::string_view print_header =
+    "   NAME          ARENA  ID    STYLE  SIZE    HANDED  WEAPONS    ARMOR";
+
+// The plain file writers: the header, an empty line, the listing text (its "\n" line
+// ends written as the platform's) and one more line end; or the version line "3.3" and
+// every entry of the list as a record, empty names included. False when the file could
+// not be written; nothing is left behind then.
+bool write_print_file(const std::string& path, std::string_view listing);
+bool write_export_file(const std::string& path, const roster_entries& entries);
+
+// The operations behind run_print: they take the text of the listing window and the
+// roster, and report "Could not open file for writing." (code 0) when the file cannot be
+// written. export_roster leaves current_entry past the last entry.
+void print_to_file(const std::string& path);
+void export_roster(const std::string& path);
+
+// Callbacks: ask for a file name to print to (ask_mode 1) or export to (ask_mode 2);
+// take the name from ASK_WINDOW, remove the window and print or export.
+int ask_print(ui_object* object, ui_event* event, int code);
+int ask_data(ui_object* object, ui_event* event, int code);
+int run_print(ui_object* object, ui_event* event, int code);

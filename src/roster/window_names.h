@@ -1,0 +1,32 @@
+// The names shared between the roster's windows in resources/windows and the code: the
+// resource names the windows are loaded by, and the string ID of every field the code
+// reads or writes.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+inline constexpr std::string_view warrior_window_resource = "TQ.DAT~WARRIOR_WINDOW";
+inline constexpr std::string_view list_window_resource = "TQ.DAT~LIST_WINDOW";
+inline constexpr std::string_view ask_window_resource = "TQ.DAT~ASK_WINDOW";
+
+// WARRIOR_WINDOW: one field per text of a roster_entry.
+inline constexpr std::string_view name_field = "NAME_STR";
+inline constexpr std::string_view arena_field = "ARENA_STR";
+inline constexpr std::string_view id_field = "ID_STR";
+inline constexpr std::string_view team_field = "TEAM_STR";
+inline constexpr std::string_view size_field = "SIZE_STR";
+inline constexpr std::string_view style_field = "STYLE_STR";
+inline constexpr std::string_view handed_field = "HANDED_STR";
+inline constexpr std::string_view weapon_field = "WEAPON_STR";
+inline constexpr std::string_view armor_field = "ARMOR_STR";
+inline constexpr std::string_view tactic_field = "TACTIC_STR";
+inline constexpr std::string_view note_field = "NOTE_TEXT"; // several lines
+
+// LIST_WINDOW: the whole listing, in the fixed-pitch font.
+inline constexpr std::string_view list_text_field = "LIST_TEXT";
+
+// ASK_WINDOW: the name of the file to print or export to.
+inline constexpr std::string_view ask_file_field = "ASKFILE";
+// ASKFILE holds at most 31 characters.
+inline constexpr std::size_t ask_file_capacity = 32;

@@ -1,0 +1,83 @@
+// The print file and the export file: exact bytes, and failures that leave nothing
+// partial behind and an earlier file as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/errors.h"
+#include "app/text_io.h"
+#include "roster/print_export.h"
+#include "roster/roster_file.h"
+#include "support/fixtures.h"
+
+namespace {
+
+const std::string two_rows =
+    " Grim             3    17     ST     Tall    Right   Scimitar   Leather   \n"
+    " Smith            3    40     AB             Left                         \n"
+    "\n\n     2 Found out of a total 2 warriors\n\n"
+    "          50% Aimed Blows              50% Strikers       \n\n"
+    "          50% Right Handed             50% Left Handed    \n";
+
+roster_entry named(std::string name, std::string arena, std::string id) {
+    roster_entry entry;
+    entry.name = std::move(name);
+    entry.arena = std::move(arena);
+    entry.id = std::move(id);
+    return entry;
+}
+
+} // namespace
+
+TEST(print_file, holds_the_header_an_empty_line_the_listing_and_one_more_line_end) {
+    ASSERT_TRUE(write_print_file("OUT.TXT", two_rows));
+    EXPECT_EQ(read_file("OUT.TXT"),
+              with_line_ends("   NAME          ARENA  ID    STYLE  SIZE    HANDED  WEAPONS    "
+                             "ARMOR\n\n" +
+                             two_rows + "\n"));
+}
+
+TEST(export_file, of_an_empty_roster_holds_only_the_version_line) {
+    ASSERT_TRUE(write_export_file("EMPTY.DAT", {}));
+    EXPECT_EQ(read_file("EMPTY.DAT"), with_line_ends("3.3\n"));
+}
+
+TEST(print_and_export, write_nothing_where_the_file_cannot_be_made) {
+    std::filesystem::create_directory("locked");
+    write_file("locked/protected.txt", "kept");
+    std::filesystem::permissions("locked/protected.txt", std::filesystem::perms::owner_read);
+    for (const char* name : {"", "missing/OUT.TXT", "locked", "locked/protected.txt"}) {
+        EXPECT_FALSE(write_print_file(name, two_rows)) << name;
+        EXPECT_FALSE(write_export_file(name, {named("Grim", "3", "17")})) << name;
+    }
+    EXPECT_FALSE(file_exists("missing"));
+    EXPECT_EQ(read_file("locked/protected.txt"), "kept");
+    EXPECT_TRUE(std::filesystem::is_directory("locked"));
+}
+
+TEST(print_and_export, leave_an_earlier_file_whole_when_writing_fails) {
+    write_file("OUT.TXT", "earlier listing");
+    fail_next_replace(replace_result::cannot_write);
+    EXPECT_FALSE(write_print_file("OUT.TXT", two_rows));
+    fail_next_replace(replace_result::cannot_rename);
+    EXPECT_FALSE(write_export_file("OUT.TXT", {named("Grim", "3", "17")}));
+    EXPECT_EQ(read_file("OUT.TXT"), "earlier listing");
+    EXPECT_FALSE(file_exists(replacement_path("OUT.TXT")));
+}
+
+TEST(export_roster, reports_a_file_it_cannot_write_and_ends_past_the_last_entry) {
+    roster.entries = {named("Grim", "3", "17")};
+    roster.current_entry = {roster_place::on_entry, roster.entries.begin()};
+    export_roster("missing/OUT.DAT");
+    EXPECT_EQ(last_error_message(), "Could not open file for writing.");
+    EXPECT_EQ(error_code, 0);
+    EXPECT_EQ(roster.current_entry.place, roster_place::past_last);
+}
+
+TEST(print_to_file, without_a_listing_window_reports_the_lost_window) {
+    print_to_file("OUT.TXT");
+    EXPECT_EQ(last_error_message(), "Error 102 - Ptr lost in print_to_file()");
+    EXPECT_EQ(error_code, 1);
+    EXPECT_FALSE(file_exists("OUT.TXT"));
+}
