@@ -1,0 +1,166 @@
+// One record of the roster file: get_war reads it, write_record writes it.
+//
+// A record, line by line (both functions follow this table):
+//
+//   line   fields               read as                               written as
+//   -----  -------------------  ------------------------------------  ------------------
+//   (0)    version line         a line holding "2.0" ... "3.3"; it    "3.3", by the whole-
+//                               is skipped before any record          file rewrites only
+//   1      name                 the whole line                        the text
+//   2      id arena size        words; a missing word is empty        "%s %s %s"
+//   3      team                 the whole line                        the text
+//   4      style handed         words; a missing word is empty        "%s %s"
+//   5      weapon               the whole line                        the text
+//   6      armor                the whole line                        the text
+//   7      tactic               the whole line                        the text
+//   8...   note                 each line up to the end line, with    the note, trimmed
+//                               its line end                          (note_as_written)
+//   last   end line             any line that contains "***"          "***"
+//
+// Words are runs of bytes other than blanks, tabs and line ends; words past the last
+// field of a line are ignored. Every line end is written as the platform's.
+//
+// Limits: the files of earlier versions kept lines to 255 characters and words to 39;
+// this reader keeps every line and every word whole, however long, so nothing a user
+// wrote is cut and a longer text than those limits round-trips unchanged.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/text_io.h"
+#include "roster/roster_file.h"
+
+namespace {
+
+// All versions of the file share one record layout. The test is made before every
+// record, not only at the head of the file, so a name such as "Mark 3.1" is taken for a
+// version line and the record's lines shift by one: files written by every version rely
+// on this reading, so it stays.
+constexpr std::array<std::string_view, 7> version_marks = {"2.0", "2.1", "2.2", "3.0",
+                                                           "3.1", "3.2", "3.3"};
+constexpr std::string_view end_mark = "***";
+
+bool is_version_line(std::string_view line) {
+    for (std::string_view mark : version_marks)
+        if (line.find(mark) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+bool is_end_line(std::string_view line) {
+    return line.find(end_mark) != std::string_view::npos;
+}
+
+// A CR counts as a line end here too, so a stray CR before a CR LF never ends a word.
+bool is_word_separator(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Fills the fields with the first words of the line, in order; a missing word is empty.
+template <std::size_t count>
+void split_words(std::string_view line, const std::array<std::string*, count>& fields) {
+    std::size_t at = 0;
+    for (std::string* field : fields) {
+        while (at < line.size() && is_word_separator(line[at]))
+            ++at;
+        std::size_t start = at;
+        while (at < line.size() && !is_word_separator(line[at]))
+            ++at;
+        field->assign(line.substr(start, at - start));
+    }
+}
+
+bool is_ascii_letter_or_digit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The note as it is written: when the text after the last line end (or the whole note,
+// when it has none) holds no letter or digit, the note is cut at that line end. A note
+// read from the file ends with a line end, so it comes back unchanged; blanks typed after
+// the last line of a note are dropped.
+std::string_view note_as_written(std::string_view note) {
+    std::size_t last_end = note.rfind('\n');
+    if (last_end == std::string_view::npos)
+        return note;
+    for (char c : note.substr(last_end + 1))
+        if (is_ascii_letter_or_digit(c))
+            return note;
+    return note.substr(0, last_end);
+}
+
+void append_line(std::string& out, std::string_view text) {
+    out += text;
+    out += platform_line_end;
+}
+
+// The note holds its line ends as "\n"; each is written as the platform's.
+void append_note(std::string& out, std::string_view note) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = note.find('\n', start)) != std::string_view::npos; start = end + 1)
+        append_line(out, note.substr(start, end - start));
+    out += note.substr(start);
+}
+
+} // namespace
+
+std::optional<roster_entry> get_war(std::istream& file) {
+    std::string line;
+    if (!read_line(file, line))
+        return std::nullopt;
+    if (is_version_line(line) && !read_line(file, line))
+        return std::nullopt;
+    roster_entry entry;
+    entry.name = std::move(line);
+    // The end of the file may come anywhere inside a record: it ends the record, and the
+    // fields not reached stay empty.
+    if (!read_line(file, line))
+        return entry;
+    split_words(line, std::array{&entry.id, &entry.arena, &entry.size});
+    if (!read_line(file, entry.team) || !read_line(file, line))
+        return entry;
+    split_words(line, std::array{&entry.style, &entry.handed});
+    if (!read_line(file, entry.weapon) || !read_line(file, entry.armor) ||
+        !read_line(file, entry.tactic))
+        return entry;
+    // A last note line without a line end (a file cut short) still gets one, so every
+    // note read from a file ends with a line end.
+    while (read_line(file, line) && !is_end_line(line)) {
+        entry.note += line;
+        entry.note += '\n';
+    }
+    return entry;
+}
+
+void write_record(std::ostream& file, const roster_entry& entry) {
+    std::string out;
+    out.reserve(entry.name.size() + entry.id.size() + entry.arena.size() + entry.size.size() +
+                entry.team.size() + entry.style.size() + entry.handed.size() + entry.weapon.size() +
+                entry.armor.size() + entry.tactic.size() + entry.note.size() + 32);
+    append_line(out, entry.name);
+    // "%s %s %s\n" and "%s %s\n": an empty word still leaves its blank.
+    out += entry.id;
+    out += ' ';
+    out += entry.arena;
+    out += ' ';
+    append_line(out, entry.size);
+    append_line(out, entry.team);
+    out += entry.style;
+    out += ' ';
+    append_line(out, entry.handed);
+    append_line(out, entry.weapon);
+    append_line(out, entry.armor);
+    append_line(out, entry.tactic);
+    std::string_view note = note_as_written(entry.note);
+    if (!note.empty()) {
+        append_note(out, note);
+        out += platform_line_end;
+    }
+    append_line(out, end_mark);
+    file.write(out.data(), static_cast<std::streamsize>(out.size()));
+}
+
+void write_version_line(std::ostream& file) {
+    std::string out;
+    append_line(out, roster_version);
+    file.write(out.data(), static_cast<std::streamsize>(out.size()));
+}
