@@ -1,9 +1,177 @@
-// FIXME: appending, deleting, loading and purging are still to be written.
+// The operations that change the roster file: append one record, delete a warrior's
+// records, purge the duplicates; and run_purge, the callback around the purge.
+//
+// delete_from_file and purge_roster write the whole new roster into one temporary file
+// beside tqd.dat and rename it over tqd.dat only when it is complete (replace_file), so a
+// failure part way leaves the old roster exactly as it was. Earlier versions emptied
+// tqd.dat first and appended the records one by one, which lost the roster when the
+// program or the disk failed on the way; the bytes written are the same.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include "app/errors.h"
+#include "app/text_io.h"
 #include "roster/roster_file.h"
 
-void append_entry(const roster_entry&) {}
-void delete_from_file(const roster_entry&) {}
-int load_roster(const roster_entry&) { return 0; }
-bool entry_matches(const roster_entry&, const roster_entry&) { return true; }
-void purge_roster() {}
-int run_purge(ui_object*, ui_event*, int code) { return code; }
+namespace {
+
+constexpr std::string_view roster_unchanged_message =
+    "Error 105 - could not write tqd.dat; the roster file is unchanged";
+
+// Whether the file's last byte is something other than a line end: a file edited by hand
+// may lack the final one, and a record appended after it would join its last line.
+bool ends_inside_a_line(std::fstream& file) {
+    file.seekg(0, std::ios::end);
+    if (!file || file.tellg() <= 0) {
+        file.clear();
+        return false;
+    }
+    file.seekg(-1, std::ios::end);
+    int last = file.get();
+    file.clear();
+    return last != '\n';
+}
+
+// Writes the new roster through replace_file; tells the user when tqd.dat stayed as it
+// was. Returns whether tqd.dat was replaced.
+bool rewrite_roster_file(const std::function<bool(std::ostream&)>& write_records) {
+    replace_result result = replace_file(roster_file_name, [&](std::ostream& out) {
+        write_version_line(out);
+        return write_records(out) && static_cast<bool>(out);
+    });
+    if (result == replace_result::replaced)
+        return true;
+    report_error(0, roster_unchanged_message);
+    return false;
+}
+
+// How many of team, handed, tactic and note hold something: of two records of one
+// warrior, purge keeps the one with more of them.
+int filled_fields(const roster_entry& entry) {
+    return !entry.team.empty() + !entry.handed.empty() + !entry.tactic.empty() +
+           !entry.note.empty();
+}
+
+using pair_texts = std::pair<std::string_view, std::string_view>;
+
+pair_texts texts_of(const roster_entry& entry) {
+    return {entry.arena, entry.id};
+}
+
+// Within one run of entries of equal (arena number, ID number), leaves one entry per
+// (arena, id) text pair: the first in roster order of those with the most fields filled.
+void keep_fullest_of_each_pair(roster_entries& entries, roster_entries::iterator begin,
+                               roster_entries::iterator end) {
+    std::map<pair_texts, roster_entries::iterator> fullest;
+    for (auto entry = begin; entry != end;) {
+        auto current = entry++;
+        auto found = fullest.find(texts_of(*current));
+        if (found == fullest.end()) {
+            fullest.emplace(texts_of(*current), current);
+        } else if (filled_fields(*current) > filled_fields(*found->second)) {
+            // The key views the texts of the entry it names: replace both together.
+            entries.erase(found->second);
+            fullest.erase(found);
+            fullest.emplace(texts_of(*current), current);
+        } else {
+            entries.erase(current);
+        }
+    }
+}
+
+// Entries of one (arena, id) text pair have equal numbers and so stand in one run of the
+// ordered roster; each run is searched on its own.
+void remove_duplicates(roster_entries& entries) {
+    for (auto run = entries.begin(); run != entries.end();) {
+        const int arena_number = read_int(run->arena);
+        const int id_number = read_int(run->id);
+        auto run_end = std::next(run);
+        while (run_end != entries.end() && read_int(run_end->arena) == arena_number &&
+               read_int(run_end->id) == id_number)
+            ++run_end;
+        if (std::next(run) != run_end)
+            keep_fullest_of_each_pair(entries, run, run_end);
+        run = run_end;
+    }
+}
+
+bool is_ws(std::string_view style) {
+    return style.size() == 2 && (style[0] == 'W' || style[0] == 'w') &&
+           (style[1] == 'S' || style[1] == 's');
+}
+
+} // namespace
+
+void append_entry(const roster_entry& entry) {
+    if (entry.name.empty())
+        return;
+    std::fstream file(roster_file_name,
+                      std::ios::in | std::ios::out | std::ios::app | std::ios::binary);
+    if (!file) {
+        report_error(1, "Error 105 - could not open tqd.dat file for writing");
+        return;
+    }
+    if (ends_inside_a_line(file))
+        file.write(platform_line_end.data(),
+                   static_cast<std::streamsize>(platform_line_end.size()));
+    write_record(file, entry);
+}
+
+void delete_from_file(const roster_entry& entry) {
+    // A copy left over from before must not stand in for a roster that cannot be copied.
+    std::error_code failed;
+    std::filesystem::remove(roster_copy_name, failed);
+    std::filesystem::copy_file(roster_file_name, roster_copy_name, failed);
+    std::ifstream copy;
+    if (!failed)
+        copy.open(roster_copy_name, std::ios::binary);
+    if (failed || !copy) {
+        report_error(0, "Error 133: Could not open tempfile");
+        std::filesystem::remove(roster_copy_name, failed);
+        return;
+    }
+    rewrite_roster_file([&](std::ostream& out) {
+        while (std::optional<roster_entry> record = get_war(copy)) {
+            // Records with an empty name are never written, so they go as well.
+            bool of_warrior = record->id == entry.id && record->arena == entry.arena;
+            if (!of_warrior && !record->name.empty())
+                write_record(out, *record);
+        }
+        return !copy.bad();
+    });
+    copy.close();
+    std::filesystem::remove(roster_copy_name, failed);
+}
+
+void purge_roster() {
+    roster_entry everything;
+    if (load_roster(everything) == 0)
+        return;
+    remove_duplicates(roster.entries);
+    rewrite_roster_file([](std::ostream& out) {
+        for (roster_entry& entry : roster.entries) {
+            // The purge alone writes the style WS as WOS; the other operations keep the
+            // style as typed.
+            if (is_ws(entry.style))
+                entry.style = "WOS";
+            if (!entry.name.empty())
+                write_record(out, entry);
+        }
+        return true;
+    });
+    // Emptied whether or not the file could be written: the roster held every record
+    // only for the purge.
+    clear_roster();
+}
+
+int run_purge(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    ui_set_busy_cursor(true);
+    purge_roster();
+    ui_set_busy_cursor(false);
+    return code;
+}

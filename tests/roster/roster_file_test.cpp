@@ -1,0 +1,216 @@
+// Changing the roster file: append, delete a warrior's records, purge, the purge
+// callback; the exact bytes left behind, and tqd.dat left as it was when a rewrite fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/errors.h"
+#include "app/text_io.h"
+#include "roster/roster_file.h"
+#include "roster_reference.h"
+#include "support/fixtures.h"
+
+namespace {
+
+std::string fixture(const std::string& name) {
+    return read_file(fixture_path("roster/fixtures/" + name));
+}
+
+roster_entry warrior(const std::string& name, const std::string& arena, const std::string& id) {
+    roster_entry entry;
+    entry.name = name;
+    entry.arena = arena;
+    entry.id = id;
+    return entry;
+}
+
+std::string record_bytes(const roster_entry& entry) {
+    std::ostringstream out;
+    write_record(out, entry);
+    return out.str();
+}
+
+const std::string version_line = with_line_ends("3.3\n");
+
+} // namespace
+
+TEST(append_entry, creates_the_file_without_a_version_line_and_appends_after) {
+    const roster_entry smith = warrior("Smith", "3", "17");
+    const roster_entry jones = warrior("Jones", "4", "8");
+    append_entry(smith);
+    append_entry(jones);
+    EXPECT_EQ(read_file(roster_file_name), record_bytes(smith) + record_bytes(jones));
+}
+
+TEST(append_entry, writes_nothing_for_an_empty_name) {
+    append_entry(warrior("", "3", "17"));
+    EXPECT_FALSE(file_exists(roster_file_name));
+}
+
+TEST(append_entry, ends_a_last_line_that_lacks_its_line_end_first) {
+    write_file(roster_file_name, "Smith\n17 3 \n\nST \n\n\n\n***");
+    append_entry(warrior("Jones", "4", "8"));
+    EXPECT_EQ(read_file(roster_file_name), "Smith\n17 3 \n\nST \n\n\n\n***" +
+                                               std::string(platform_line_end) +
+                                               record_bytes(warrior("Jones", "4", "8")));
+}
+
+TEST(append_entry, reports_a_file_it_cannot_open_with_code_1) {
+    std::filesystem::create_directory(roster_file_name);
+    append_entry(warrior("Smith", "3", "17"));
+    EXPECT_EQ(last_error_message(), "Error 105 - could not open tqd.dat file for writing");
+    EXPECT_EQ(error_code, 1);
+}
+
+TEST(delete_from_file, removes_every_record_of_the_pair_and_every_empty_name) {
+    write_file(roster_file_name, fixture("duplicates_and_order.dat"));
+    delete_from_file(warrior("anyone", "3", "17"));
+    EXPECT_EQ(read_file(roster_file_name), fixture("duplicates_and_order.after_delete_3_17.dat"));
+    EXPECT_FALSE(file_exists(roster_copy_name));
+    EXPECT_FALSE(file_exists(replacement_path(roster_file_name)));
+    EXPECT_EQ(last_error_message(), "");
+}
+
+TEST(delete_from_file, writes_the_version_line_into_an_emptied_file) {
+    write_file(roster_file_name, "");
+    delete_from_file(warrior("Smith", "3", "17"));
+    EXPECT_EQ(read_file(roster_file_name), version_line);
+}
+
+TEST(delete_from_file, reports_a_roster_it_cannot_copy_and_changes_nothing) {
+    // A copy left from before must not stand in for the missing roster.
+    write_file(roster_copy_name, fixture("three_warriors.dat"));
+    delete_from_file(warrior("Smith", "3", "17"));
+    EXPECT_EQ(last_error_message(), "Error 133: Could not open tempfile");
+    EXPECT_EQ(error_code, 0);
+    EXPECT_FALSE(file_exists(roster_file_name));
+    EXPECT_FALSE(file_exists(roster_copy_name));
+}
+
+TEST(delete_from_file, leaves_the_roster_as_it_was_when_the_rewrite_fails) {
+    for (replace_result failure : {replace_result::cannot_create, replace_result::cannot_write,
+                                   replace_result::cannot_rename}) {
+        reset_error_state();
+        const std::string before = fixture("duplicates_and_order.dat");
+        write_file(roster_file_name, before);
+        fail_next_replace(failure);
+        delete_from_file(warrior("anyone", "3", "17"));
+        EXPECT_EQ(read_file(roster_file_name), before);
+        EXPECT_EQ(last_error_message(),
+                  "Error 105 - could not write tqd.dat; the roster file is unchanged");
+        EXPECT_EQ(error_code, 0);
+        EXPECT_FALSE(file_exists(roster_copy_name));
+        EXPECT_FALSE(file_exists(replacement_path(roster_file_name)));
+    }
+}
+
+TEST(purge_roster, writes_one_record_per_pair_in_order_with_ws_as_wos) {
+    write_file(roster_file_name, fixture("duplicates_and_order.dat"));
+    purge_roster();
+    // Of Fenn and Cato (both 3/17) Fenn has more filled in; the empty name goes; the
+    // styles "ws" and "Ws" become "WOS".
+    EXPECT_EQ(read_file(roster_file_name), fixture("duplicates_and_order.purged.dat"));
+    EXPECT_TRUE(roster.entries.empty());
+    EXPECT_EQ(roster.current_entry.place, roster_place::before_first);
+    EXPECT_EQ(last_error_message(), "");
+}
+
+TEST(purge_roster, keeps_the_fullest_record_of_a_pair_and_the_first_among_equals) {
+    // Equal numbers, so all stay in one group of the roster; only the "03" text parts
+    // them, which keeps every "3"/"17" record in the roster for the purge to choose from.
+    roster_entry sparse = warrior("Sparse", "3", "17");
+    roster_entry full = warrior("Full", "3", "17");
+    full.team = "Reds";
+    full.handed = "Left";
+    roster_entry also_full = warrior("Also full", "3", "17");
+    also_full.tactic = "Bash";
+    also_full.note = "Quick.\n";
+    const roster_entry other_text = warrior("Other", "03", "17");
+    std::string file;
+    for (const roster_entry* entry :
+         std::vector<const roster_entry*>{&sparse, &other_text, &full, &other_text, &also_full})
+        file += record_bytes(*entry);
+    write_file(roster_file_name, file);
+    purge_roster();
+    // Each record differs in texts from the one kept before it, so the roster holds all
+    // five, newest first; Also full is first of the two with two fields filled.
+    EXPECT_EQ(read_file(roster_file_name),
+              version_line + record_bytes(also_full) + record_bytes(other_text));
+}
+
+TEST(purge_roster, changes_nothing_when_there_is_no_record) {
+    purge_roster();
+    EXPECT_FALSE(file_exists(roster_file_name));
+    EXPECT_EQ(last_error_message(), "Error 111 - Could not read tqd.dat");
+    for (const char* content : {"", "3.3\n"}) {
+        write_file(roster_file_name, content);
+        purge_roster();
+        EXPECT_EQ(read_file(roster_file_name), content);
+    }
+}
+
+TEST(purge_roster, leaves_the_roster_file_as_it_was_when_the_rewrite_fails) {
+    const std::string before = fixture("duplicates_and_order.dat");
+    write_file(roster_file_name, before);
+    fail_next_replace(replace_result::cannot_write);
+    purge_roster();
+    EXPECT_EQ(read_file(roster_file_name), before);
+    EXPECT_EQ(last_error_message(),
+              "Error 105 - could not write tqd.dat; the roster file is unchanged");
+    EXPECT_EQ(error_code, 0);
+    EXPECT_TRUE(roster.entries.empty());
+}
+
+TEST(purge_roster, writes_exactly_what_the_pairwise_search_leaves) {
+    const std::vector<std::string> arenas = {"3", "03", "12", "x", ""};
+    const std::vector<std::string> ids = {"17", "017", "5", ""};
+    const std::vector<std::string> styles = {"ws", "WS", "WOS", "ST", "wS"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<roster_entry> records;
+        const int count = 1 + static_cast<int>(random() % 80);
+        for (int i = 0; i < count; ++i) {
+            roster_entry record =
+                warrior(random() % 10 ? "W" + std::to_string(i) : "",
+                        arenas[random() % arenas.size()], ids[random() % ids.size()]);
+            record.style = styles[random() % styles.size()];
+            record.team = random() % 2 ? "Reds" : "";
+            record.handed = random() % 2 ? "Left" : "";
+            record.tactic = random() % 2 ? "Bash" : "";
+            record.note = random() % 2 ? "Quick.\n" : "";
+            records.push_back(record);
+        }
+        std::string file;
+        for (const roster_entry& record : records)
+            file += record_bytes(record);
+        write_file(roster_file_name, file);
+
+        std::list<roster_entry> kept = reference_load(records_in_file(), roster_entry{}).entries;
+        reference_remove_duplicates(kept);
+        std::string expected = version_line;
+        for (roster_entry& entry : kept) {
+            if (entry.style == "ws" || entry.style == "WS" || entry.style == "wS")
+                entry.style = "WOS";
+            if (!entry.name.empty())
+                expected += record_bytes(entry);
+        }
+        purge_roster();
+        EXPECT_EQ(read_file(roster_file_name), expected) << "round " << round;
+    }
+}
+
+TEST(run_purge, purges_on_select_only_and_restores_the_cursor) {
+    const std::string before = fixture("duplicates_and_order.dat");
+    write_file(roster_file_name, before);
+    for (int code : {EVENT_CURRENT, EVENT_REDISPLAY, 0}) {
+        EXPECT_EQ(run_purge(nullptr, nullptr, code), code);
+        EXPECT_EQ(read_file(roster_file_name), before);
+    }
+    EXPECT_EQ(run_purge(nullptr, nullptr, EVENT_SELECT), EVENT_SELECT);
+    EXPECT_EQ(read_file(roster_file_name), fixture("duplicates_and_order.purged.dat"));
+    EXPECT_FALSE(ui_busy_cursor());
+}

@@ -1,0 +1,164 @@
+// Loading the roster: criteria, the order of arena and ID numbers, duplicates, the load
+// summary, an unreadable file, and the fast placement held against the walk it replaces.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/errors.h"
+#include "roster/roster_file.h"
+#include "roster_reference.h"
+#include "support/fixtures.h"
+
+namespace {
+
+std::vector<std::string> roster_names() {
+    std::vector<std::string> names;
+    for (const roster_entry& entry : roster.entries)
+        names.push_back(entry.name);
+    return names;
+}
+
+roster_entry warrior(const std::string& name, const std::string& arena, const std::string& id) {
+    roster_entry entry;
+    entry.name = name;
+    entry.arena = arena;
+    entry.id = id;
+    return entry;
+}
+
+void write_roster(const std::vector<roster_entry>& records) {
+    std::ofstream out(roster_file_name, std::ios::binary);
+    write_version_line(out);
+    for (const roster_entry& record : records)
+        write_record(out, record);
+}
+
+} // namespace
+
+TEST(load_roster, orders_by_arena_number_then_id_number_and_keeps_the_first_duplicate) {
+    write_file(roster_file_name,
+               read_file(fixture_path("roster/fixtures/duplicates_and_order.dat")));
+    EXPECT_EQ(load_roster(roster_entry{}), 7);
+    // Gale (3/40) and Hugo (3/7) repeat Bela and Dora and are dropped; Ezra's arena "03"
+    // is another text, so Fenn, read after him, is not seen as repeating Cato.
+    const std::vector<std::string> expected = {"", "Dora", "Fenn", "Ezra", "Cato", "Bela", "Arno"};
+    EXPECT_EQ(roster_names(), expected);
+    EXPECT_TRUE(roster.duplicates_found);
+    EXPECT_EQ(roster.found_count, 7);
+    EXPECT_EQ(roster.total_count, 9);
+    EXPECT_EQ(roster.current_entry.place, roster_place::before_first);
+}
+
+TEST(load_roster, looks_only_at_the_first_entry_of_equal_numbers_for_a_duplicate) {
+    write_roster({warrior("first", "3", "17"), warrior("second", "03", "17"),
+                  warrior("third", "3", "17"), warrior("fourth", "3", "17")});
+    EXPECT_EQ(load_roster(roster_entry{}), 3);
+    const std::vector<std::string> expected = {"third", "second", "first"};
+    EXPECT_EQ(roster_names(), expected);
+    EXPECT_TRUE(roster.duplicates_found);
+    EXPECT_EQ(roster.total_count, 4);
+}
+
+TEST(load_roster, keeps_the_roster_and_its_summary_when_the_file_cannot_be_read) {
+    write_roster({warrior("Smith", "3", "17"), warrior("Jones", "3", "17")});
+    ASSERT_EQ(load_roster(roster_entry{}), 1);
+    std::filesystem::remove(roster_file_name);
+    EXPECT_EQ(load_roster(roster_entry{}), 0);
+    EXPECT_EQ(last_error_message(), "Error 111 - Could not read tqd.dat");
+    EXPECT_EQ(error_code, 0);
+    EXPECT_EQ(roster_names(), std::vector<std::string>{"Smith"});
+    EXPECT_TRUE(roster.duplicates_found);
+    EXPECT_EQ(roster.total_count, 2);
+}
+
+TEST(load_roster, finds_nothing_in_an_empty_file_without_an_error) {
+    write_roster({warrior("Smith", "3", "17")});
+    ASSERT_EQ(load_roster(roster_entry{}), 1);
+    write_file(roster_file_name, "");
+    EXPECT_EQ(load_roster(roster_entry{}), 0);
+    EXPECT_TRUE(roster.entries.empty());
+    EXPECT_EQ(roster.total_count, 0);
+    EXPECT_EQ(last_error_message(), "");
+}
+
+TEST(load_roster, survives_garbage_and_a_megabyte_line) {
+    std::string garbage = read_file(fixture_path("roster/fixtures/every_byte_value.dat"));
+    write_file(roster_file_name, garbage + garbage + "\n" + std::string(1 << 20, '\0') + "\n");
+    EXPECT_EQ(load_roster(roster_entry{}), 1);
+    EXPECT_EQ(roster.total_count, 1);
+    EXPECT_EQ(roster.entries.front().name, garbage.substr(0, 10));
+}
+
+TEST(entry_matches, takes_a_star_in_name_arena_id_and_team_only) {
+    struct match_case {
+        std::string roster_entry::*field;
+        const char* criterion;
+        const char* text;
+        bool matches;
+    };
+    const match_case cases[] = {
+        {&roster_entry::name, "Sm*", "Smith", true},
+        {&roster_entry::name, "Sm*", "Smaug", true},
+        {&roster_entry::name, "Sm*", "smith", false},
+        {&roster_entry::name, "*", "anyone", true},
+        {&roster_entry::name, "S*h", "Sam", true}, // what follows the star is ignored
+        {&roster_entry::name, "Smith", "Smithers", false},
+        {&roster_entry::name, "", "anyone", true},
+        {&roster_entry::arena, "1*", "12", true},
+        {&roster_entry::id, "*", "", true},
+        {&roster_entry::team, "Red*", "Red Hand", true},
+        {&roster_entry::team, "Red", "Red Hand", false},
+        {&roster_entry::style, "WS", "WOS", false},
+        {&roster_entry::style, "W*", "WS", false},
+        {&roster_entry::style, "W*", "W*", true},
+        {&roster_entry::size, "Tall", "Tall", true},
+        {&roster_entry::handed, "right", "Right", false},
+        {&roster_entry::weapon, "Sword*", "Swordfish", false},
+        {&roster_entry::armor, "", "Plate", true},
+        {&roster_entry::tactic, "Bash", "Bash", true},
+        {&roster_entry::note, "Fast", "Fast\n", false},
+    };
+    for (const match_case& c : cases) {
+        roster_entry criteria;
+        roster_entry entry;
+        criteria.*c.field = c.criterion;
+        entry.*c.field = c.text;
+        EXPECT_EQ(entry_matches(criteria, entry), c.matches)
+            << "criterion '" << c.criterion << "' on '" << c.text << "'";
+    }
+}
+
+TEST(load_roster, places_records_exactly_as_the_walk_does) {
+    // Texts that share numbers ("3", "03", "+3", " 3"), texts without a number, and
+    // repeats, so groups of equal numbers hold several texts and duplicates of each.
+    const std::vector<std::string> arenas = {"3", "03", "+3", "12", "x", "", "-1", "2"};
+    const std::vector<std::string> ids = {"17", "017", "5", "40", "abc", "", "7", "99999999999"};
+    const std::vector<std::string> names = {"Smith", "Smaug", "Jones", "Sam"};
+    std::mt19937 random(20240601);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<roster_entry> records;
+        const int count = static_cast<int>(random() % 120);
+        for (int i = 0; i < count; ++i) {
+            roster_entry record =
+                warrior(names[random() % names.size()] + std::to_string(i),
+                        arenas[random() % arenas.size()], ids[random() % ids.size()]);
+            record.team = random() % 2 ? "Reds" : "";
+            records.push_back(record);
+        }
+        write_roster(records);
+        roster_entry criteria;
+        if (round % 3 == 1)
+            criteria.name = "Sm*";
+        if (round % 3 == 2)
+            criteria.team = "Reds";
+        reference_load_result expected = reference_load(records_in_file(), criteria);
+        EXPECT_EQ(load_roster(criteria), expected.found_count) << "round " << round;
+        EXPECT_EQ(roster.entries, expected.entries) << "round " << round;
+        EXPECT_EQ(roster.duplicates_found, expected.duplicates_found) << "round " << round;
+        EXPECT_EQ(roster.total_count, expected.total_count) << "round " << round;
+    }
+}
