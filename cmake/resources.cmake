@@ -1,11 +1,16 @@
 # Compiles the windows of resources/windows into a binary resource file with Qt's
 # resource compiler. tq_resource_file(NAME OMIT) builds ${CMAKE_BINARY_DIR}/NAME from
 # every .ui file except the windows listed in OMIT (the tests' variant resource files).
+# A third argument names another folder of .ui files to compile instead.
 
 get_target_property(TQ_RCC Qt6::rcc IMPORTED_LOCATION)
-file(GLOB TQ_WINDOW_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/windows/*.ui)
 
 function(tq_resource_file name omit)
+    set(folder ${CMAKE_SOURCE_DIR}/resources/windows)
+    if(ARGC GREATER 2)
+        set(folder ${ARGV2})
+    endif()
+    file(GLOB TQ_WINDOW_FILES CONFIGURE_DEPENDS ${folder}/*.ui)
     set(qrc "${CMAKE_BINARY_DIR}/resources/${name}.qrc")
     set(content "<RCC>\n  <qresource prefix=\"/windows\">\n")
     set(inputs "")

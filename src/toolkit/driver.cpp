@@ -115,6 +115,10 @@ void ui_enter_field(ui_object* field) {
     window->raise();
     window->activateWindow();
     QApplication::setActiveWindow(window);
+    // Entering a field that has the focus already moves the focus into it anew, as a
+    // person does by leaving it and coming back.
+    if (field->widget->hasFocus())
+        field->widget->clearFocus();
     field->widget->setFocus(Qt::OtherFocusReason);
     ui_run_pending();
 }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,12 +99,15 @@ bool only_known_components(const QByteArray& description, std::string& reason) {
     return true;
 }
 
-// Focus moving into a field with an action makes it current (EVENT_CURRENT); closing a
-// window from its title bar only hides it.
+// The user moving the input focus into a field with an action makes it current
+// (EVENT_CURRENT). A window taking the focus back when it is shown or activated moves
+// nothing: the field had it already, so it does not count.
 class window_watcher : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             auto found = objects.find(watched);
             if (found != objects.end() && found->second->function != nullptr)
                 toolkit::dispatch(found->second.get(), EVENT_CURRENT);

@@ -1,0 +1,123 @@
+// The toolkit on real off-screen windows: loading, texts as bytes, maximum lengths,
+// actions and their event codes, the window manager, the loop's end and the cursor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "toolkit/driver.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+std::vector<std::pair<std::string, int>> calls;
+
+int record(ui_object* object, ui_event*, int code) {
+    calls.emplace_back(ui_window_name(ui_parent_window(object)), code);
+    return code;
+}
+
+const callback_entry test_table[] = {{"record", record}, {"unbound", nullptr}};
+
+class toolkit_window : public testing::Test {
+  protected:
+    ui_window* window = nullptr;
+    void SetUp() override {
+        calls.clear();
+        ui_set_callback_table(test_table, 2);
+        ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ_TOOLKIT_TEST.DAT");
+        window = ui_load_window("TQ.DAT~FIELDS_WINDOW");
+        ASSERT_NE(window, nullptr);
+        ui_show_window(window);
+    }
+    void TearDown() override {
+        ui_remove_window(window);
+        ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
+    }
+    ui_object* field(const char* id) { return ui_find_field(window, id); }
+};
+
+} // namespace
+
+TEST_F(toolkit_window, windows_that_are_missing_or_of_unknown_kinds_do_not_load) {
+    EXPECT_EQ(ui_load_window("TQ.DAT~NO_SUCH_WINDOW"), nullptr);
+    EXPECT_EQ(ui_load_window("TQ.DAT~UNKNOWN_KIND_WINDOW"), nullptr);
+    EXPECT_EQ(ui_find_field(window, "NO_SUCH_FIELD"), nullptr);
+    EXPECT_EQ(ui_window_name(window), "FIELDS_WINDOW");
+}
+
+TEST_F(toolkit_window, every_byte_survives_a_field_and_no_break_spaces_stay) {
+    std::string all_bytes;
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != '\n' && byte != '\r')
+            all_bytes.push_back(static_cast<char>(byte));
+    ui_set_text(field("LONG_STR"), all_bytes);
+    EXPECT_EQ(ui_get_text(field("LONG_STR")), all_bytes);
+
+    ui_set_whole_text(field("NOTE_TEXT"), "a\xA0" "b\nc\xE9", 100);
+    EXPECT_EQ(ui_get_text(field("NOTE_TEXT")), "a\xA0" "b\nc\xE9");
+    EXPECT_EQ(ui_screen_text(field("NOTE_TEXT")), "a\u00A0b\nc\u00E9");
+}
+
+TEST_F(toolkit_window, typing_stops_at_the_maximum_length) {
+    ui_type_text(field("SHORT_STR"), "abcdefgh");
+    EXPECT_EQ(ui_get_text(field("SHORT_STR")), "abcde");
+    EXPECT_EQ(ui_max_length(field("NOTE_TEXT")), 10);
+    ui_type_text(field("NOTE_TEXT"), "0123456789ABC");
+    EXPECT_EQ(ui_get_text(field("NOTE_TEXT")), "0123456789");
+    ui_set_whole_text(field("NOTE_TEXT"), "short", 3);
+    EXPECT_EQ(ui_get_text(field("NOTE_TEXT")), "sho");
+    EXPECT_TRUE(calls.empty()) << "filling or typing fires no action";
+}
+
+TEST_F(toolkit_window, actions_get_select_on_press_and_enter_and_current_on_focus) {
+    ui_click(ui_find_button(window, "record", 7));
+    ui_press_return(field("SHORT_STR"));
+    ui_enter_field(field("SHORT_STR"));
+    ui_enter_field(field("LONG_STR")); // no action: no call
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"FIELDS_WINDOW", EVENT_SELECT}, {"FIELDS_WINDOW", EVENT_SELECT},
+        {"FIELDS_WINDOW", EVENT_CURRENT}};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(ui_object_value(ui_find_button(window, "record", 7)), 7);
+    EXPECT_EQ(ui_object_value(ui_find_button(window, "record", std::nullopt)), 0);
+    EXPECT_EQ(ui_find_button(window, "record", 3), nullptr);
+}
+
+TEST_F(toolkit_window, list_lines_carry_their_own_action) {
+    ui_object* list = field("CHOICES");
+    ui_list_add_line(list, "Grim", 20, "record");
+    ui_list_add_line(list, "Grim", 20, "record");
+    ui_redisplay_list(list);
+    EXPECT_TRUE(ui_choose_line(list, "Grim", 2));
+    EXPECT_FALSE(ui_choose_line(list, "Grim", 3));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].second, EVENT_SELECT);
+}
+
+TEST_F(toolkit_window, removed_windows_keep_their_fields_and_the_latest_shown_is_found) {
+    ui_set_text(field("LONG_STR"), "kept");
+    ui_window* second = ui_load_window("TQ.DAT~FIELDS_WINDOW");
+    ui_show_window(second);
+    EXPECT_EQ(ui_find_shown_window("FIELDS_WINDOW"), second);
+    EXPECT_EQ(ui_shown_count("FIELDS_WINDOW"), 2);
+    ui_remove_window(second);
+    ui_remove_window(nullptr);
+    ui_show_window(nullptr);
+    EXPECT_EQ(ui_find_shown_window("FIELDS_WINDOW"), window);
+    ui_remove_window(window);
+    EXPECT_EQ(ui_find_shown_window("FIELDS_WINDOW"), nullptr);
+    ui_show_window(window);
+    EXPECT_EQ(ui_get_text(field("LONG_STR")), "kept");
+}
+
+TEST(toolkit_cursor, the_busy_cursor_is_a_state_not_a_stack) {
+    ui_set_busy_cursor(true);
+    ui_set_busy_cursor(true);
+    EXPECT_TRUE(ui_busy_cursor());
+    ui_set_busy_cursor(false);
+    EXPECT_FALSE(ui_busy_cursor());
+    ui_set_busy_cursor(false);
+    EXPECT_FALSE(ui_busy_cursor());
+}
