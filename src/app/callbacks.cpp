@@ -3,6 +3,7 @@
 #include "app/callbacks.h"
 
 #include "app/errors.h"
+#include "app/info_viewer.h"
 #include "roster/roster_file.h"
 
 const callback_entry callback_table[callback_count] = {
@@ -28,7 +29,7 @@ const callback_entry callback_table[callback_count] = {
     {"list_warrior", nullptr},
     {"show_optimize", nullptr},
     {"run_purge", run_purge},
-    {"run_view", nullptr},
+    {"run_view", run_view},
     {"opt_alt_ok", nullptr},
     {"run_print", nullptr},
     {"up_arrow", nullptr},
@@ -38,6 +39,6 @@ const callback_entry callback_table[callback_count] = {
     {"done_hist", nullptr},
     {"show_hist_warrior", nullptr},
     {"delete_button", nullptr},
-    {"done_view", nullptr},
-    {"save_view", nullptr},
+    {"done_view", done_view},
+    {"save_view", save_view},
 };

@@ -2,6 +2,7 @@
 #include "app/state_reset.h"
 
 #include "app/errors.h"
+#include "app/info_viewer.h"
 #include "app/startup.h"
 #include "roster/listing.h"
 #include "roster/roster_file.h"
@@ -10,6 +11,7 @@
 
 void reset_program_state() {
     reset_error_state();
+    reset_info_viewer();
     main_window = nullptr;
     reset_roster_state();
     reset_listing_state();

@@ -158,7 +158,8 @@ bool ui_render_window(ui_window* window, const std::string& png_path, double sca
     if (window == nullptr)
         return false;
     QWidget* widget = window->widget;
-    widget->adjustSize();
+    if (!widget->isVisible())
+        widget->adjustSize();
     QPixmap picture(widget->size() * scale);
     picture.setDevicePixelRatio(scale);
     picture.fill(widget->palette().window().color());

@@ -25,14 +25,35 @@ TEST(callback_table, holds_the_34_names_in_order) {
 // Every issue that binds a name takes it off this list; at the end it is empty.
 TEST(callback_table, names_still_unbound) {
     const std::vector<std::string> expected_unbound = {
-        "delete_warrior", "done_warrior",  "next_warrior",  "done_stat",
-        "show_stat",      "show_hist",     "delete_confirm", "done_personal",
-        "do_optimize",    "do_tweak",      "done_optimize", "ask_print",
-        "ask_data",       "add_warrior",   "search_warrior", "show_personal",
-        "show_dialog",    "list_warrior",  "show_optimize", "run_view",
-        "opt_alt_ok",     "run_print",     "up_arrow",      "down_arrow",
-        "top_arrow",      "end_arrow",     "done_hist",     "show_hist_warrior",
-        "delete_button",  "done_view",     "save_view"};
+        "delete_warrior",
+        "done_warrior",
+        "next_warrior",
+        "done_stat",
+        "show_stat",
+        "show_hist",
+        "delete_confirm",
+        "done_personal",
+        "do_optimize",
+        "do_tweak",
+        "done_optimize",
+        "ask_print",
+        "ask_data",
+        "add_warrior",
+        "search_warrior",
+        "show_personal",
+        "show_dialog",
+        "list_warrior",
+        "show_optimize",
+        "opt_alt_ok",
+        "run_print",
+        "up_arrow",
+        "down_arrow",
+        "top_arrow",
+        "end_arrow",
+        "done_hist",
+        "show_hist_warrior",
+        "delete_button",
+    };
     std::vector<std::string> unbound;
     for (const callback_entry& entry : callback_table)
         if (entry.function == nullptr)

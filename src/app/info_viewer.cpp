@@ -1,0 +1,83 @@
+// run_view, save_view and done_view over info.dat.
+#include "app/info_viewer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "app/errors.h"
+#include "app/fields.h"
+#include "app/text_io.h"
+
+ui_window* view_window = nullptr;
+
+namespace {
+const char* const info_file = "info.dat";
+}
+
+std::optional<std::string> read_info_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    text.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n'))
+            text.push_back(raw[i]);
+    return text;
+}
+
+bool write_info_text(const std::string& path, const std::string& text) {
+    return replace_file(path, [&](std::ostream& out) {
+               for (char c : text) {
+                   if (c == '\n')
+                       out << platform_line_end;
+                   else
+                       out.put(c);
+               }
+               return static_cast<bool>(out);
+           }) == replace_result::replaced;
+}
+
+int run_view(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    std::optional<std::string> text = read_info_text(info_file);
+    if (!text) {
+        report_error(0, "Error 155 - Could not read info.dat");
+        return code;
+    }
+    view_window = ui_load_window("TQ.DAT~VIEW_WINDOW");
+    if (view_window == nullptr) {
+        report_error(1, "Error 100 - No mem for VIEW_WINDOW");
+        return code;
+    }
+    ui_object* field = find_field_or_warn(view_window, "VIEW_TEXT");
+    ui_use_fixed_font(field);
+    // The field keeps the maximum length the window gives it, but never less than the
+    // file: a longer info.dat is shown whole, so saving it never cuts its tail.
+    int max_length = std::max<int>(ui_max_length(field), static_cast<int>(text->size()));
+    ui_set_whole_text(field, *text, max_length);
+    ui_show_window(view_window);
+    return code;
+}
+
+int save_view(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    ui_object* field = find_field_or_warn(view_window, "VIEW_TEXT");
+    if (field == nullptr)
+        return code;
+    if (!write_info_text(info_file, ui_get_text(field)))
+        report_error(0, "Could not open file for writing.");
+    return code;
+}
+
+int done_view(ui_object*, ui_event*, int code) {
+    if (code == EVENT_SELECT)
+        ui_remove_window(view_window);
+    return code;
+}
+
+void reset_info_viewer() { view_window = nullptr; }

@@ -1,0 +1,52 @@
+// The info viewer beyond what the screens show: a file longer than the field's usual
+// maximum, and a save that cannot be written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/errors.h"
+#include "app/info_viewer.h"
+#include "app/startup.h"
+#include "app/text_io.h"
+#include "support/fixtures.h"
+
+namespace {
+
+void press(int (*callback)(ui_object*, ui_event*, int)) {
+    ui_event event{EVENT_SELECT};
+    callback(nullptr, &event, EVENT_SELECT);
+}
+
+void start_with_info(const std::string& content) {
+    copy_game_tables();
+    write_file("info.dat", content);
+    ASSERT_FALSE(start_program().has_value());
+    press(run_view);
+    ASSERT_TRUE(ui_window_shown(view_window));
+}
+
+} // namespace
+
+TEST(info_viewer, a_file_longer_than_32767_characters_is_shown_and_saved_whole) {
+    std::string content;
+    for (int line = 0; line < 2000; ++line)
+        content += "line " + std::to_string(line) + " of a long info file\n";
+    ASSERT_GT(content.size(), 32767u);
+    start_with_info(content);
+    press(save_view);
+    EXPECT_EQ(read_file("info.dat"), with_line_ends(content));
+}
+
+TEST(info_viewer, a_save_that_cannot_be_written_says_so_and_leaves_the_file_whole) {
+    start_with_info("kept\n");
+    ui_set_text(ui_find_field(view_window, "VIEW_TEXT"), "replaced");
+    for (replace_result failure : {replace_result::cannot_create, replace_result::cannot_write,
+                                   replace_result::cannot_rename}) {
+        fail_next_replace(failure);
+        press(save_view);
+        EXPECT_EQ(last_error_message(), "Could not open file for writing.");
+        EXPECT_EQ(error_code, 0);
+        EXPECT_EQ(read_file("info.dat"), "kept\n");
+        EXPECT_FALSE(std::filesystem::exists(replacement_path("info.dat")));
+    }
+}
