@@ -1,7 +1,6 @@
 // Line reading, "%d" numbers and whole-file replacement for the system's text files.
 #include "app/text_io.h"
 
-#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -44,7 +43,7 @@ bool read_line_piece(std::istream& in, std::string& line, std::size_t limit) {
 
 bool scan_int(std::string_view text, int& value, std::size_t& used) {
     std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && is_white_space(text[i]))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -53,7 +52,7 @@ bool scan_int(std::string_view text, int& value, std::size_t& used) {
     }
     std::size_t digits_start = i;
     long long magnitude = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
         if (magnitude <= static_cast<long long>(INT_MAX) + 1)
             magnitude = magnitude * 10 + (text[i] - '0');
         ++i;

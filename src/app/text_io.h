@@ -21,6 +21,13 @@ bool read_line(std::istream& in, std::string& line);
 // A line end met within the limit is consumed with the line.
 bool read_line_piece(std::istream& in, std::string& line, std::size_t limit);
 
+// White space as formatted input sees it in the C locale: blank, tab, line feed,
+// vertical tab, form feed, carriage return. Independent of the locale the display
+// library may set, so a file reads the same everywhere.
+constexpr bool is_white_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 // The number at the start of a text, read as "%d" reads it: leading white space, an
 // optional sign, decimal digits. A text that holds no number counts as 0; a number
 // beyond the 32-bit range is held at the nearest end of it.

@@ -1,7 +1,49 @@
-// FIXME: the table loaders are still to be written.
+// The one set of game tables and init_stat_link, which fills it from the four table
+// files of the working directory at start-up. The readers of the files are in
+// stats_file.cpp, formulas_file.cpp, quickness_file.cpp and style_skill_file.cpp.
 #include "tables/game_tables.h"
+
+#include <array>
+#include <fstream>
+#include <string>
+
+#include "app/errors.h"
+#include "tables/table_files.h"
 
 game_table_set game_tables;
 
-void init_stat_link() {}
-void reset_game_tables() { game_tables = game_table_set{}; }
+namespace {
+
+struct table_file {
+    const char* name;
+    void (*read)(std::istream&, game_table_set&);
+};
+
+// In the order they are read.
+constexpr std::array<table_file, 4> table_files = {{{"stats.dat", read_stats_file},
+                                                    {"formulas.dat", read_formulas_file},
+                                                    {"quicknes.dat", read_quickness_file},
+                                                    {"stylesk.dat", read_style_skill_file}}};
+
+} // namespace
+
+// The tables are plain arrays inside game_tables, so there is nothing to allocate and
+// the "Error 103 - No mem for struct in init_stat_link()" of an allocation that fails
+// cannot arise.
+void init_stat_link() {
+    game_tables = game_table_set{};
+    for (const table_file& file : table_files) {
+        // Binary: read_table_line takes LF and CR LF alike as one line end.
+        std::ifstream in(file.name, std::ios::binary);
+        if (!in) {
+            report_error(1,
+                         std::string("Error 105 - Could not open '") + file.name + "' for reading");
+            continue;
+        }
+        file.read(in, game_tables);
+    }
+}
+
+void reset_game_tables() {
+    game_tables = game_table_set{};
+}

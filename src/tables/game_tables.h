@@ -25,6 +25,8 @@ using stat_skill_table = std::array<std::array<int, stat_columns>, skill_count>;
 struct formula_band {
     int lo = 0;
     int hi = 0; // a band whose hi is 0 counts as absent
+
+    bool operator==(const formula_band&) const = default;
 };
 
 struct formula {
@@ -32,12 +34,16 @@ struct formula {
     std::array<int, 4> coefficients{};
     // Bands 1 to 9 at indices 0 to 8.
     std::array<formula_band, band_count> bands{};
+
+    bool operator==(const formula&) const = default;
 };
 
 struct style_skill {
     int range_low = 0;
     int range_high = 0;
     int base = 0;
+
+    bool operator==(const style_skill&) const = default;
 };
 
 struct game_table_set {
@@ -48,13 +54,19 @@ struct game_table_set {
     std::array<std::array<char, quickness_size>, quickness_size> quickness_table{};
     // [style index][skill].
     std::array<std::array<style_skill, skill_count>, style_rows> style_skill_table{};
+    // Where stats.dat's value rows go before its first section word; nothing reads it.
+    stat_skill_table scratch_table{};
+
+    bool operator==(const game_table_set&) const = default;
 };
 
 // The game tables, loaded once by init_stat_link.
 extern game_table_set game_tables;
 
-// Reads the four table files of the working directory, reporting a file that cannot be
-// opened with code 1.
+// Clears the tables and reads the four table files of the working directory in the
+// order stats.dat, formulas.dat, quicknes.dat, stylesk.dat. A file that cannot be opened
+// is reported with code 1 and leaves its tables zero; the others are still read.
 void init_stat_link();
 
+// Puts every table back to zero (for the tests).
 void reset_game_tables();
