@@ -1,9 +1,17 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the unit tests and the
-# end-to-end scenarios.
+# end-to-end scenarios; then the same tests again in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, which halts at the first report.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
+
 "$root/tools/build.sh" "$root/build"
-cd "$root/build"
-ctest --output-on-failure -j2
+(cd "$root/build" && ctest --output-on-failure -j2)
+
+# Windows live for the whole run by design and Qt keeps its own objects until exit, so
+# leak reports would be noise; every other report fails the run.
+"$root/tools/build.sh" "$root/build-sanitize" Debug -DTQ_SANITIZE=ON -DTQ_BENCH=OFF
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+(cd "$root/build-sanitize" && ctest --output-on-failure -j2)
