@@ -33,7 +33,8 @@ bool load_error_window() {
     }
     if (message_held) {
         message_held = false;
-        report_error(error_code, last_message);
+        std::string held = last_message;
+        report_error(error_code, held);
     }
     return true;
 }
