@@ -4,12 +4,14 @@
 
 #include "app/errors.h"
 #include "app/info_viewer.h"
+#include "roster/print_export.h"
 #include "roster/roster_file.h"
+#include "roster/warrior_window.h"
 
 const callback_entry callback_table[callback_count] = {
-    {"delete_warrior", nullptr},
-    {"done_warrior", nullptr},
-    {"next_warrior", nullptr},
+    {"delete_warrior", delete_warrior},
+    {"done_warrior", done_warrior},
+    {"next_warrior", next_warrior},
     {"done_stat", nullptr},
     {"show_stat", nullptr},
     {"show_hist", nullptr},
@@ -18,20 +20,20 @@ const callback_entry callback_table[callback_count] = {
     {"do_optimize", nullptr},
     {"do_tweak", nullptr},
     {"done_optimize", nullptr},
-    {"ask_print", nullptr},
-    {"ask_data", nullptr},
+    {"ask_print", ask_print},
+    {"ask_data", ask_data},
     {"ok_error", ok_error},
     {"run_quit", run_quit},
-    {"add_warrior", nullptr},
-    {"search_warrior", nullptr},
+    {"add_warrior", add_warrior},
+    {"search_warrior", search_warrior},
     {"show_personal", nullptr},
     {"show_dialog", nullptr},
-    {"list_warrior", nullptr},
+    {"list_warrior", list_warrior},
     {"show_optimize", nullptr},
     {"run_purge", run_purge},
     {"run_view", run_view},
     {"opt_alt_ok", nullptr},
-    {"run_print", nullptr},
+    {"run_print", run_print},
     {"up_arrow", nullptr},
     {"down_arrow", nullptr},
     {"top_arrow", nullptr},

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "roster/listing.h"
 #include "roster/roster_file.h"
+#include "roster/warrior_window.h"
 #include "tables/game_tables.h"
 #include "tables/lookups.h"
 
@@ -15,6 +16,7 @@ void reset_program_state() {
     main_window = nullptr;
     reset_roster_state();
     reset_listing_state();
+    reset_warrior_window_state();
     reset_game_tables();
     reset_lookups();
 }

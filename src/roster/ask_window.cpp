@@ -16,6 +16,9 @@ void open_ask_window(int mode) {
         report_error(1, "Error 100 - No mem for ASK_WINDOW");
         return;
     }
+    if (ui_object* prompt = ui_find_field(window, ask_prompt_field))
+        ui_set_text(prompt, mode == 1 ? "Print the listing to the file:"
+                                      : "Export the listed warriors as a roster file:");
     ui_show_window(window);
 }
 

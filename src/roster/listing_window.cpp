@@ -22,6 +22,9 @@ void build_listing() {
         return;
     }
     ui_use_fixed_font(text_field);
+    // The column heads above the text line up with its rows only in the same font.
+    if (ui_object* header = ui_find_field(list_window, list_header_field))
+        ui_use_fixed_font(header);
     std::string text = listing_text(roster);
     // The listing walks every entry, so the browsing position ends past the last one.
     roster.current_entry = {roster_place::past_last, roster.entries.end()};

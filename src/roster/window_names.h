@@ -23,10 +23,17 @@ inline constexpr std::string_view armor_field = "ARMOR_STR";
 inline constexpr std::string_view tactic_field = "TACTIC_STR";
 inline constexpr std::string_view note_field = "NOTE_TEXT"; // several lines
 
+// WARRIOR_WINDOW: the line that says what the window is doing in the current mode.
+inline constexpr std::string_view mode_prompt_field = "MODE_PROMPT";
+
 // LIST_WINDOW: the whole listing, in the fixed-pitch font.
 inline constexpr std::string_view list_text_field = "LIST_TEXT";
+// LIST_WINDOW: the column heads above the listing.
+inline constexpr std::string_view list_header_field = "LIST_HEADER";
 
 // ASK_WINDOW: the name of the file to print or export to.
 inline constexpr std::string_view ask_file_field = "ASKFILE";
 // ASKFILE holds at most 31 characters.
 inline constexpr std::size_t ask_file_capacity = 32;
+// ASK_WINDOW: the line that says whether the listing is printed or the warriors exported.
+inline constexpr std::string_view ask_prompt_field = "ASK_PROMPT";

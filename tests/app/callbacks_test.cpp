@@ -25,9 +25,6 @@ TEST(callback_table, holds_the_34_names_in_order) {
 // Every issue that binds a name takes it off this list; at the end it is empty.
 TEST(callback_table, names_still_unbound) {
     const std::vector<std::string> expected_unbound = {
-        "delete_warrior",
-        "done_warrior",
-        "next_warrior",
         "done_stat",
         "show_stat",
         "show_hist",
@@ -36,16 +33,10 @@ TEST(callback_table, names_still_unbound) {
         "do_optimize",
         "do_tweak",
         "done_optimize",
-        "ask_print",
-        "ask_data",
-        "add_warrior",
-        "search_warrior",
         "show_personal",
         "show_dialog",
-        "list_warrior",
         "show_optimize",
         "opt_alt_ok",
-        "run_print",
         "up_arrow",
         "down_arrow",
         "top_arrow",
