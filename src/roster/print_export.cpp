@@ -58,7 +58,7 @@ bool write_print_file(const std::string& path, std::string_view listing) {
 
 bool write_export_file(const std::string& path, const roster_entries& entries) {
     return write_whole_file(path, [&entries](std::ostream& out) {
-        out << "3.3" << platform_line_end;
+        write_version_line(out);
         for (const roster_entry& entry : entries)
             write_record(out, entry);
         return static_cast<bool>(out);
