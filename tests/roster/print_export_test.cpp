@@ -49,6 +49,20 @@ TEST(export_file, holds_the_version_line_and_every_entry_empty_names_included) {
                              "Smaug\n2 4 \n\n \n\n\n\n***\n"));
 }
 
+TEST(export_file, reads_back_as_the_same_roster) {
+    roster_entry smith = named("Smith", "3", "17");
+    smith.size = "Tall";
+    smith.style = "ST";
+    smith.handed = "Right";
+    smith.team = "Red Band";
+    smith.note = "Fast\nStrong\n";
+    roster_entries listed = {smith, named("Smaug", "3", "40"), named("Smythe", "12", "1")};
+    ASSERT_TRUE(write_export_file("tqd.dat", listed));
+    ASSERT_EQ(load_roster(roster_entry{}), 3);
+    EXPECT_EQ(roster.entries, listed);
+    EXPECT_FALSE(roster.duplicates_found);
+}
+
 TEST(export_file, of_an_empty_roster_holds_only_the_version_line) {
     ASSERT_TRUE(write_export_file("EMPTY.DAT", {}));
     EXPECT_EQ(read_file("EMPTY.DAT"), with_line_ends("3.3\n"));
