@@ -4,7 +4,7 @@
 set -eu
 
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev libgl-dev
-libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang"
+libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang dpkg-dev"
 
 missing=""
 for package in $packages; do

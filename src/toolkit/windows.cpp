@@ -49,8 +49,12 @@ std::string resource_path() {
     if (!resource_override.empty())
         return resource_override;
     std::vector<std::string> candidates = {"TQ.DAT"};
-    if (QCoreApplication::instance() != nullptr)
-        candidates.push_back(QCoreApplication::applicationDirPath().toStdString() + "/TQ.DAT");
+    if (QCoreApplication::instance() != nullptr) {
+        std::string program_dir = QCoreApplication::applicationDirPath().toStdString();
+        candidates.push_back(program_dir + "/TQ.DAT");
+        // An installation moved elsewhere as a whole (a package's prefix).
+        candidates.push_back(program_dir + "/../share/tq/TQ.DAT");
+    }
     candidates.push_back(std::string(TQ_INSTALL_DATA_DIR) + "/TQ.DAT");
     for (const std::string& candidate : candidates)
         if (QFileInfo::exists(QString::fromStdString(candidate)))
