@@ -4,6 +4,7 @@
 
 #include "app/errors.h"
 #include "app/info_viewer.h"
+#include "optimizer/optimize_window.h"
 #include "roster/print_export.h"
 #include "roster/roster_file.h"
 #include "roster/warrior_window.h"
@@ -17,9 +18,9 @@ const callback_entry callback_table[callback_count] = {
     {"show_hist", nullptr},
     {"delete_confirm", nullptr},
     {"done_personal", nullptr},
-    {"do_optimize", nullptr},
-    {"do_tweak", nullptr},
-    {"done_optimize", nullptr},
+    {"do_optimize", do_optimize},
+    {"do_tweak", do_tweak},
+    {"done_optimize", done_optimize},
     {"ask_print", ask_print},
     {"ask_data", ask_data},
     {"ok_error", ok_error},
@@ -29,10 +30,10 @@ const callback_entry callback_table[callback_count] = {
     {"show_personal", nullptr},
     {"show_dialog", nullptr},
     {"list_warrior", list_warrior},
-    {"show_optimize", nullptr},
+    {"show_optimize", show_optimize},
     {"run_purge", run_purge},
     {"run_view", run_view},
-    {"opt_alt_ok", nullptr},
+    {"opt_alt_ok", opt_alt_ok},
     {"run_print", run_print},
     {"up_arrow", nullptr},
     {"down_arrow", nullptr},

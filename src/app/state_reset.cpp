@@ -4,6 +4,7 @@
 #include "app/errors.h"
 #include "app/info_viewer.h"
 #include "app/startup.h"
+#include "optimizer/optimizer_state.h"
 #include "roster/listing.h"
 #include "roster/roster_file.h"
 #include "roster/warrior_window.h"
@@ -19,4 +20,5 @@ void reset_program_state() {
     reset_warrior_window_state();
     reset_game_tables();
     reset_lookups();
+    reset_optimizer_state();
 }

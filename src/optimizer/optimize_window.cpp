@@ -1,0 +1,146 @@
+// The optimizer's callbacks and the thin operations between its fields and the search,
+// the tweak and the overview.
+#include "optimizer/optimize_window.h"
+
+#include <string>
+
+#include "app/errors.h"
+#include "app/fields.h"
+#include "app/text_io.h"
+#include "optimizer/optimize_fields.h"
+#include "optimizer/overview.h"
+#include "optimizer/results.h"
+#include "optimizer/search.h"
+
+namespace {
+
+stat_values read_stat_fields(const std::array<std::string_view, 7>& ids) {
+    stat_values stats{};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        stats[i] = read_int(get_field_text(optimize_window, ids[i]));
+    return stats;
+}
+
+void show_alternatives(const std::string& text) {
+    ui_window* window = ui_load_window("TQ.DAT~OPT_ALT_WINDOW");
+    if (window == nullptr) {
+        report_error(1, "Cannot load OPT_ALT_WINDOW in get_optimize()");
+        return;
+    }
+    if (ui_object* field = find_field_or_warn(window, alternatives_id))
+        ui_set_whole_text(field, text, static_cast<int>(alternatives_capacity));
+    ui_show_window(window);
+}
+
+// The window a button of the optimizer belongs to becomes the one the optimizer works
+// on, so that with several copies open the pressed one is read and written (with one
+// copy open this changes nothing).
+void adopt_pressed_window(const ui_object* object) {
+    if (object == nullptr)
+        return;
+    ui_window* window = ui_parent_window(object);
+    if (window != nullptr && ui_window_name(window) == optimize_window_name)
+        optimize_window = window;
+}
+
+} // namespace
+
+void get_optimize() {
+    if (optimize_window == nullptr) {
+        report_error(1, "Error 102 - Inf Ptr lost in get_optimize()");
+        return;
+    }
+    const stat_values base = read_stat_fields(base_stat_ids);
+    if (stat_sum(base) != base_stat_sum) {
+        report_error(0, "Error 104 - Stats do not add up to 70");
+        return;
+    }
+    const search_result result = search_placements(base);
+    if (result.found)
+        result_skill_totals = result.best_totals;
+    set_optimize(result.best);
+    if (!result.alternatives.empty())
+        show_alternatives(result.alternatives);
+    set_overview(result.best);
+}
+
+void get_tweak() {
+    const stat_values stats = read_stat_fields(result_stat_ids);
+    const std::optional<skill_values> totals = tweak_totals(stats);
+    if (!totals) {
+        report_error(0, "Error 104a - Stats are not greater than 84");
+        return;
+    }
+    result_skill_totals = *totals;
+    set_optimize(stats);
+    set_overview(stats);
+}
+
+void set_optimize(const stat_values& stats) {
+    if (optimize_window == nullptr) {
+        report_error(1, "Error 102 - Inf Ptr lost in set_optimize()");
+        return;
+    }
+    for (std::size_t i = 0; i < stats.size(); ++i)
+        set_field_text(optimize_window, result_stat_ids[i], std::to_string(stats[i]));
+    const int style = style_index(get_field_text(optimize_window, style_id));
+    const auto ranges = range_texts(style, result_skill_totals);
+    for (std::size_t k = 0; k < ranges.size(); ++k)
+        set_field_text(optimize_window, range_ids[k], ranges[k]);
+}
+
+void set_overview(const stat_values& stats) {
+    if (ui_object* field = find_field_or_warn(optimize_window, overview_id))
+        ui_set_whole_text(field, overview_text(stats, result_skill_totals),
+                          static_cast<int>(overview_capacity));
+}
+
+int show_optimize(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    ui_window* window = ui_load_window("TQ.DAT~OPTIMIZE_WINDOW");
+    if (window == nullptr) {
+        report_error(1, "Cannot load OPTIMIZE WINDOW in show_optimize()");
+        return code;
+    }
+    optimize_window = window;
+    ui_show_window(optimize_window);
+    return code;
+}
+
+int do_optimize(ui_object* object, ui_event*, int code) {
+    if (code == EVENT_SELECT) {
+        adopt_pressed_window(object);
+        get_optimize();
+    }
+    return code;
+}
+
+int do_tweak(ui_object* object, ui_event*, int code) {
+    if (code == EVENT_SELECT) {
+        adopt_pressed_window(object);
+        get_tweak();
+    }
+    return code;
+}
+
+int done_optimize(ui_object* object, ui_event*, int code) {
+    if (code == EVENT_SELECT) {
+        adopt_pressed_window(object);
+        ui_remove_window(optimize_window);
+    }
+    return code;
+}
+
+// Removes the alternatives window the button belongs to; without one (the button is
+// not in such a window) the one shown most recently.
+int opt_alt_ok(ui_object* object, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    ui_window* window = object != nullptr ? ui_parent_window(object) : nullptr;
+    if (window == nullptr || ui_window_name(window) != alternatives_window_name ||
+        !ui_window_shown(window))
+        window = ui_find_shown_window(alternatives_window_name);
+    ui_remove_window(window);
+    return code;
+}
