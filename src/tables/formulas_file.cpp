@@ -14,8 +14,13 @@
 //
 // A formula pattern is matched from the very start of the line, as formatted input
 // matches it (see scan_pattern): a title line that only mentions DAMAGE sets no
-// coefficient but still makes DAMAGE current. A band line counts even when its numbers
-// cannot be read. The text before a band line's ":" is a label and is not kept.
+// coefficient but still makes DAMAGE current. The patterns have no blank before their
+// ":", so "DAMAGE : ST * 1 + SZ * 2" sets no coefficient either, as formatted input
+// reads it; blanks after the ":" and around "*" and "+" may be there or not.
+//
+// A band line counts even when its numbers cannot be read. The text before a band
+// line's ":" is a label and is not kept. Tokens and numbers of any length are read whole
+// (a number beyond the 32-bit range is held at its nearest end).
 #include <array>
 #include <string>
 
