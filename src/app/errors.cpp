@@ -2,6 +2,7 @@
 #include "app/errors.h"
 
 #include <iostream>
+#include <utility>
 
 #include "app/fields.h"
 
@@ -10,14 +11,18 @@ unsigned short error_code = 0;
 
 namespace {
 std::string last_message;
-bool message_held = false;
+// Reports made before the error window exists, each on a line of its own: at start-up
+// several game tables may be missing, and the player should learn of every one.
+std::string held_messages;
 } // namespace
 
 void report_error(unsigned short code, std::string_view message) {
     error_code = code;
     last_message = std::string(message);
     if (error_window == nullptr) {
-        message_held = true;
+        if (!held_messages.empty())
+            held_messages += '\n';
+        held_messages += message;
         return;
     }
     set_field_text(error_window, "ERROR_STRING", message);
@@ -26,16 +31,15 @@ void report_error(unsigned short code, std::string_view message) {
 
 bool load_error_window() {
     error_window = ui_load_window("TQ.DAT~ERROR_WINDOW");
+    std::string held = std::move(held_messages);
+    held_messages.clear();
     if (error_window == nullptr) {
-        if (message_held)
-            std::cerr << last_message << '\n';
+        if (!held.empty())
+            std::cerr << held << '\n';
         return false;
     }
-    if (message_held) {
-        message_held = false;
-        std::string held = last_message;
+    if (!held.empty())
         report_error(error_code, held);
-    }
     return true;
 }
 
@@ -61,5 +65,5 @@ void reset_error_state() {
     error_window = nullptr;
     error_code = 0;
     last_message.clear();
-    message_held = false;
+    held_messages.clear();
 }

@@ -3,7 +3,8 @@
 // report_error shows a message; the code decides what acknowledging it does: 0 closes
 // the error window and the program goes on, any other code ends the program. A report
 // made before the error window exists (while the roster and the game tables are set up
-// at start-up) is held and shown as soon as the window is loaded.
+// at start-up) is held and shown as soon as the window is loaded; several such reports
+// are shown together, one a line, with the code of the last.
 #pragma once
 
 #include <string>
@@ -18,8 +19,8 @@ extern unsigned short error_code;
 
 void report_error(unsigned short code, std::string_view message);
 
-// Loads the error window and shows a message held from before it existed. Returns false
-// when the window cannot be loaded; the held message, if any, then goes to standard error.
+// Loads the error window and shows the messages held from before it existed. Returns
+// false when the window cannot be loaded; the held messages then go to standard error.
 bool load_error_window();
 
 // The message shown last (or held), for tests.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextDocument>
@@ -61,7 +62,13 @@ void set_screen_text(ui_object* field, const QString& text) {
         line_edit->setText(text);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
         int max = ui_max_length(field);
-        plain->setPlainText(max > 0 && text.size() > max ? text.left(max) : text);
+        // A document filled before it is attached skips the editor's work on every
+        // line, which counts for a listing of many thousand rows.
+        auto* document = new QTextDocument(plain);
+        document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+        document->setDefaultFont(plain->font());
+        document->setPlainText(max > 0 && text.size() > max ? text.left(max) : text);
+        plain->setDocument(document);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

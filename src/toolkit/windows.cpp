@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QResource>
 #include <QSet>
 #include <QUiLoader>
@@ -150,6 +152,15 @@ void bind_action(QWidget* widget, ui_window* window) {
     }
 }
 
+// A field marked oneWord holds one word of a record line: a blank typed into it would
+// split the word when the record is written and shift the words that follow.
+void accept_one_word(QWidget* widget) {
+    auto* line_edit = qobject_cast<QLineEdit*>(widget);
+    if (line_edit != nullptr && widget->property("oneWord").toBool())
+        line_edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression("[^ \\t\\r\\n]*"), line_edit));
+}
+
 void prepare_fields(ui_window* window) {
     for (QPlainTextEdit* text : window->widget->findChildren<QPlainTextEdit*>())
         QObject::connect(text, &QPlainTextEdit::textChanged,
@@ -161,8 +172,10 @@ void prepare_fields(ui_window* window) {
                 toolkit::dispatch(found->second.get(), EVENT_SELECT);
         });
     bind_action(window->widget, window);
-    for (QWidget* child : window->widget->findChildren<QWidget*>())
+    for (QWidget* child : window->widget->findChildren<QWidget*>()) {
         bind_action(child, window);
+        accept_one_word(child);
+    }
 }
 
 // The off-screen display says on every window that it cannot do what only a real
