@@ -25,3 +25,5 @@ inline constexpr std::string_view style_id = "STYLE";
 inline constexpr std::string_view overview_id = "OVERVIEW";
 // The alternatives text of OPT_ALT_WINDOW (multi-line).
 inline constexpr std::string_view alternatives_id = "OPT_TEXT";
+// The column heads above it, shown in the same fixed-pitch font.
+inline constexpr std::string_view alternatives_header_id = "OPT_ALT_HEADER";

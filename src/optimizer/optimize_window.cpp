@@ -27,8 +27,13 @@ void show_alternatives(const std::string& text) {
         report_error(1, "Cannot load OPT_ALT_WINDOW in get_optimize()");
         return;
     }
-    if (ui_object* field = find_field_or_warn(window, alternatives_id))
+    if (ui_object* field = find_field_or_warn(window, alternatives_id)) {
         ui_set_whole_text(field, text, static_cast<int>(alternatives_capacity));
+        // The lines are columns of numbers: they line up only in the fixed-pitch font.
+        ui_use_fixed_font(field);
+    }
+    if (ui_object* header = ui_find_field(window, alternatives_header_id))
+        ui_use_fixed_font(header);
     ui_show_window(window);
 }
 
