@@ -15,9 +15,13 @@ set(work ${BUILD_DIR}/scenario-runs/${name}-${salt})
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
 
+# A table that given/ holds is not taken from data/: file(COPY) leaves out a file whose
+# copy has the same time stamp, so given/'s table could lose to data/'s otherwise.
 if(NOT EXISTS ${case}/given/.no-tables)
     foreach(table stats.dat formulas.dat quicknes.dat stylesk.dat)
-        file(COPY ${SOURCE_DIR}/data/${table} DESTINATION ${work})
+        if(NOT EXISTS ${case}/given/${table})
+            file(COPY ${SOURCE_DIR}/data/${table} DESTINATION ${work})
+        endif()
     endforeach()
 endif()
 if(EXISTS ${case}/given)
