@@ -1,9 +1,11 @@
 // The optimizer's two windows hold every field the code reaches, each long enough for
-// what the code writes into it.
+// what the code writes into it; without its window the optimizer says so.
 #include <gtest/gtest.h>
 
 #include "app/callbacks.h"
+#include "app/errors.h"
 #include "optimizer/optimize_fields.h"
+#include "optimizer/optimize_window.h"
 #include "optimizer/overview.h"
 #include "optimizer/search.h"
 
@@ -40,6 +42,19 @@ TEST(optimizer_windows, hold_every_field_the_code_uses) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(ui_max_length(text), static_cast<int>(alternatives_capacity));
     EXPECT_NE(ui_find_field(alternatives, alternatives_header_id), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(optimizer_windows, search_and_results_without_the_window_report_it) {
+    get_optimize();
+    EXPECT_EQ(last_error_message(), "Error 102 - Inf Ptr lost in get_optimize()");
+    EXPECT_EQ(error_code, 1);
+    set_optimize({16, 10, 10, 16, 10, 10, 12});
+    EXPECT_EQ(last_error_message(), "Error 102 - Inf Ptr lost in set_optimize()");
+    EXPECT_EQ(error_code, 1);
 }
 
 } // namespace
