@@ -10,6 +10,7 @@
 #include "roster/warrior_window.h"
 #include "tables/game_tables.h"
 #include "tables/lookups.h"
+#include "warrior/warrior_detail.h"
 
 void reset_program_state() {
     reset_error_state();
@@ -21,4 +22,5 @@ void reset_program_state() {
     reset_game_tables();
     reset_lookups();
     reset_optimizer_state();
+    reset_warrior_state();
 }

@@ -1,0 +1,77 @@
+// File names of warrior files: the stem of a name and the file that holds it.
+#include "warrior/file_name.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t stem_capacity = 8;
+
+// Bytes that end a word of the name: white space as "%s" knows it, and ".", "," and ":",
+// which have always been blanked so that "Sir John, Jr." gives SirJohn. "/" and "\" are
+// blanked too, so that a stem is always a file name inside `warriors` and never a path;
+// a NUL byte can be no part of a file name.
+constexpr std::string_view word_separators{" \t\n\v\f\r.,:/\\\0", 12};
+
+bool separates_words(char c) { return word_separators.find(c) != std::string_view::npos; }
+
+std::vector<std::string_view> first_two_words(std::string_view name) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < name.size() && words.size() < 2) {
+        while (i < name.size() && separates_words(name[i]))
+            ++i;
+        std::size_t start = i;
+        while (i < name.size() && !separates_words(name[i]))
+            ++i;
+        if (i > start)
+            words.push_back(name.substr(start, i - start));
+    }
+    return words;
+}
+
+char fold_case(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+std::string file_base_name(std::string_view name) {
+    std::string stem;
+    for (std::string_view word : first_two_words(name))
+        stem += word;
+    if (stem.size() > stem_capacity)
+        stem.resize(stem_capacity);
+    return stem;
+}
+
+std::string warrior_file_path(std::string_view stem) {
+    return std::string(warriors_folder) + "/" + std::string(stem) + ".txt";
+}
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return fold_case(x) == fold_case(y);
+           });
+}
+
+std::string existing_warrior_file(std::string_view stem) {
+    const std::string exact = warrior_file_path(stem);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(exact, error))
+        return exact;
+    const std::string wanted = std::string(stem) + ".txt";
+    std::string found;
+    for (std::filesystem::directory_iterator it(warriors_folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind_error;
+        if (same_name_ignoring_case(name, wanted) && it->is_regular_file(kind_error) &&
+            (found.empty() || name < found))
+            found = name;
+    }
+    return found.empty() ? exact : std::string(warriors_folder) + "/" + found;
+}
