@@ -8,6 +8,8 @@
 #include "roster/print_export.h"
 #include "roster/roster_file.h"
 #include "roster/warrior_window.h"
+#include "tables/personal_screen.h"
+#include "warrior/chooser.h"
 
 const callback_entry callback_table[callback_count] = {
     {"delete_warrior", delete_warrior},
@@ -16,8 +18,8 @@ const callback_entry callback_table[callback_count] = {
     {"done_stat", nullptr},
     {"show_stat", nullptr},
     {"show_hist", nullptr},
-    {"delete_confirm", nullptr},
-    {"done_personal", nullptr},
+    {"delete_confirm", delete_confirm},
+    {"done_personal", done_personal},
     {"do_optimize", do_optimize},
     {"do_tweak", do_tweak},
     {"done_optimize", done_optimize},
@@ -27,8 +29,8 @@ const callback_entry callback_table[callback_count] = {
     {"run_quit", run_quit},
     {"add_warrior", add_warrior},
     {"search_warrior", search_warrior},
-    {"show_personal", nullptr},
-    {"show_dialog", nullptr},
+    {"show_personal", show_personal},
+    {"show_dialog", show_dialog},
     {"list_warrior", list_warrior},
     {"show_optimize", show_optimize},
     {"run_purge", run_purge},
@@ -41,7 +43,7 @@ const callback_entry callback_table[callback_count] = {
     {"end_arrow", nullptr},
     {"done_hist", nullptr},
     {"show_hist_warrior", nullptr},
-    {"delete_button", nullptr},
+    {"delete_button", delete_button},
     {"done_view", done_view},
     {"save_view", save_view},
 };

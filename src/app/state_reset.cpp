@@ -10,6 +10,8 @@
 #include "roster/warrior_window.h"
 #include "tables/game_tables.h"
 #include "tables/lookups.h"
+#include "tables/personal_screen.h"
+#include "warrior/chooser.h"
 #include "warrior/warrior_detail.h"
 
 void reset_program_state() {
@@ -23,4 +25,6 @@ void reset_program_state() {
     reset_lookups();
     reset_optimizer_state();
     reset_warrior_state();
+    reset_personal_state();
+    reset_chooser_state();
 }

@@ -157,6 +157,14 @@ ui_object* ui_list_add_line(ui_object* list, std::string_view label, int width,
     return object;
 }
 
+ui_object* ui_list_add_line(ui_object* list, std::string_view label, int width,
+                            ui_callback function) {
+    ui_object* line = ui_list_add_line(list, label, width, std::string_view());
+    if (line != nullptr)
+        line->function = function;
+    return line;
+}
+
 void ui_redisplay_list(ui_object* list) {
     if (list == nullptr || list->widget == nullptr)
         return;

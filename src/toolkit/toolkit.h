@@ -107,6 +107,10 @@ bool ui_busy_cursor();
 // ("get_dialog"), then ui_redisplay_list (event -10) shows the lines added.
 ui_object* ui_list_add_line(ui_object* list, std::string_view label, int width,
                             std::string_view action);
+// As above, with the line's select action given as the function itself: the chooser's
+// lines call get_dialog, which is no entry of the callback table.
+ui_object* ui_list_add_line(ui_object* list, std::string_view label, int width,
+                            ui_callback function);
 void ui_redisplay_list(ui_object* list);
 
 // One step of the event loop: waits for the next event, hands it to the windows and

@@ -16,7 +16,9 @@ constexpr std::size_t stem_capacity = 8;
 // a NUL byte can be no part of a file name.
 constexpr std::string_view word_separators{" \t\n\v\f\r.,:/\\\0", 12};
 
-bool separates_words(char c) { return word_separators.find(c) != std::string_view::npos; }
+bool separates_words(char c) {
+    return word_separators.find(c) != std::string_view::npos;
+}
 
 std::vector<std::string_view> first_two_words(std::string_view name) {
     std::vector<std::string_view> words;

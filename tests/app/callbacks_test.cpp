@@ -28,17 +28,12 @@ TEST(callback_table, names_still_unbound) {
         "done_stat",
         "show_stat",
         "show_hist",
-        "delete_confirm",
-        "done_personal",
-        "show_personal",
-        "show_dialog",
         "up_arrow",
         "down_arrow",
         "top_arrow",
         "end_arrow",
         "done_hist",
         "show_hist_warrior",
-        "delete_button",
     };
     std::vector<std::string> unbound;
     for (const callback_entry& entry : callback_table)

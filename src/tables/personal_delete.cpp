@@ -1,0 +1,44 @@
+// Deleting the open warrior's file from the personal screen, after a question in a
+// fresh CONFIRM_WINDOW. No handle to that window is kept: the answer's button leads to
+// it as its parent.
+#include <string>
+
+#include "app/errors.h"
+#include "app/fields.h"
+#include "tables/personal_names.h"
+#include "tables/personal_screen.h"
+#include "warrior/warrior_file.h"
+
+namespace {
+// The name in the question is at most 31 characters.
+constexpr std::size_t question_name_buffer = 32;
+} // namespace
+
+int delete_confirm(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    const std::string name = get_field_text(personal_window, "P_NAMESTR", question_name_buffer);
+    ui_window* confirm_window = ui_load_window(confirm_window_resource);
+    if (confirm_window == nullptr) {
+        report_error(1, "Error 100 - No mem for CONFIRM_WINDOW");
+        return code;
+    }
+    set_field_text(confirm_window, delete_question_field, "Delete " + name + "?");
+    ui_show_window(confirm_window);
+    return code;
+}
+
+int delete_button(ui_object* object, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    ui_remove_window(ui_parent_window(object));
+    // A second question still open after the first was answered yes finds no record:
+    // it only closes.
+    if (ui_object_value(object) != delete_yes_value || !current_warrior)
+        return code;
+    get_personal();
+    delete_warrior_file(*current_warrior);
+    release_warrior_detail();
+    ui_remove_window(personal_window);
+    return code;
+}

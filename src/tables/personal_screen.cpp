@@ -1,0 +1,94 @@
+// The personal screen's window: filling it from the current record, reading it back,
+// opening it empty and closing it with the record saved.
+#include "tables/personal_screen.h"
+
+#include <new>
+
+#include "app/errors.h"
+#include "app/fields.h"
+#include "tables/personal_fields.h"
+#include "tables/personal_figures.h"
+#include "tables/personal_names.h"
+#include "warrior/warrior_file.h"
+
+ui_window* personal_window = nullptr;
+
+namespace {
+
+void set_derived_fields(const personal_figures& figures) {
+    set_field_text(personal_window, attribute_rate_field, figures.attribute_rate);
+    set_field_text(personal_window, skill_rate_field, figures.skill_rate);
+    set_field_text(personal_window, skill_total_field, figures.skill_total);
+    for (int skill = 0; skill < skill_count; ++skill)
+        set_field_text(personal_window, effective_level_fields[skill], figures.effective[skill]);
+}
+
+} // namespace
+
+void set_personal() {
+    if (personal_window == nullptr) {
+        personal_window = ui_load_window(personal_window_resource);
+        if (personal_window == nullptr)
+            report_error(1, "Cannot load PERSONAL WINDOW in set_personal()");
+    }
+    if (personal_window == nullptr) {
+        report_error(1, "Error 102 - Inf Ptr lost in set_personal()");
+        return;
+    }
+    if (!current_warrior)
+        return;
+    const warrior_detail& detail = *current_warrior;
+    visit_personal_fields(detail, [](std::string_view id, const auto& field) {
+        set_field_text(personal_window, id, field);
+    });
+    set_derived_fields(derive_personal_figures(detail));
+}
+
+void get_personal() {
+    if (personal_window == nullptr) {
+        report_error(1, "Error 102 - Inf Ptr lost in get_personal()");
+        return;
+    }
+    if (!current_warrior)
+        return;
+    visit_personal_fields(*current_warrior, [](std::string_view id, auto& field) {
+        field = get_field_text(personal_window, id, field.capacity + 1);
+    });
+}
+
+int show_personal(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    try {
+        current_warrior = new_warrior_detail();
+    } catch (const std::bad_alloc&) {
+        report_error(1, "No memory for getx in show_personal()");
+        return code;
+    }
+    // One personal screen at a time: the one on the screen showed the record just
+    // replaced, and its actions would now work on the new one.
+    ui_remove_window(personal_window);
+    personal_window = ui_load_window(personal_window_resource);
+    if (personal_window == nullptr) {
+        report_error(1, "Cannot load PERSONAL WINDOW in show_personal()");
+        return code;
+    }
+    ui_show_window(personal_window);
+    return code;
+}
+
+int done_personal(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    if (current_warrior) {
+        get_personal();
+        write_warrior_file(*current_warrior);
+        release_warrior_detail();
+    }
+    ui_remove_window(personal_window);
+    return code;
+}
+
+void reset_personal_state() {
+    personal_window = nullptr;
+}

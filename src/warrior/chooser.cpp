@@ -1,0 +1,127 @@
+// The warrior file chooser: scanning `warriors`, listing the names, opening the one
+// chosen on the personal screen.
+#include "warrior/chooser.h"
+
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <system_error>
+
+#include "app/errors.h"
+#include "app/fields.h"
+#include "app/text_io.h"
+#include "tables/personal_screen.h"
+#include "warrior/file_name.h"
+#include "warrior/warrior_detail.h"
+#include "warrior/warrior_file.h"
+
+ui_window* dialog_window = nullptr;
+
+namespace {
+
+constexpr std::string_view dialog_window_resource = "TQ.DAT~DIALOG_WINDOW";
+constexpr std::string_view dialog_list_field = "DIALOG_NAME";
+constexpr std::string_view cancel_label = "CANCEL";
+constexpr int line_width = 20;
+// A label is the first line of a file, at most 19 bytes of it.
+constexpr std::size_t label_capacity = 19;
+
+// Whether a scanned name marks a warrior file: ".TXT" anywhere once it is upper-cased,
+// so notes.TxT and a.txt.bak are warrior files and old.bak is not.
+bool names_warrior_file(std::string name) {
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return name.find(".TXT") != std::string::npos;
+}
+
+// Every entry the platform does not mark as a folder is a file, one that cannot be
+// opened (a broken link) included; but pipes, devices and sockets are skipped, since
+// opening one could wait for ever.
+bool counts_as_file(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    const std::filesystem::file_type type = entry.status(error).type();
+    return type == std::filesystem::file_type::regular ||
+           type == std::filesystem::file_type::not_found;
+}
+
+std::optional<std::string> first_line(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string line;
+    read_line_piece(in, line, label_capacity);
+    return line;
+}
+
+} // namespace
+
+warrior_file_scan scan_warrior_files() {
+    warrior_file_scan scan;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(warriors_folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!names_warrior_file(it->path().filename().string()) || !counts_as_file(*it))
+            continue;
+        scan.found = true;
+        if (std::optional<std::string> label = first_line(it->path()))
+            scan.labels.push_back(*label);
+        else
+            scan.unreadable = true;
+    }
+    return scan;
+}
+
+int show_dialog(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    // One chooser at a time.
+    ui_remove_window(dialog_window);
+    dialog_window = ui_load_window(dialog_window_resource);
+    if (dialog_window == nullptr) {
+        report_error(1, "Cannot load DIALOG WINDOW in show_dialog()");
+        return code;
+    }
+    ui_object* list = find_field_or_warn(dialog_window, dialog_list_field);
+    std::error_code ignored;
+    std::filesystem::create_directory(warriors_folder, ignored);
+    // Where `warriors` can neither be read nor made, the list offers CANCEL alone.
+    const warrior_file_scan scan = scan_warrior_files();
+    if (scan.unreadable)
+        report_error(1, "Error opening Warriors Files");
+    for (const std::string& label : scan.labels)
+        ui_list_add_line(list, label, line_width, get_dialog);
+    if (!scan.found)
+        ui_list_add_line(list, cancel_label, line_width, get_dialog);
+    ui_redisplay_list(list);
+    ui_show_window(dialog_window);
+    return code;
+}
+
+int get_dialog(ui_object* object, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    const std::string label = ui_get_text(object);
+    ui_window* chooser =
+        ui_parent_window(object) != nullptr ? ui_parent_window(object) : dialog_window;
+    if (label == cancel_label) {
+        ui_remove_window(chooser);
+        return code;
+    }
+    try {
+        current_warrior = new_warrior_detail();
+    } catch (const std::bad_alloc&) {
+        report_error(1, "No memory for getx in get_dialog()");
+        return code;
+    }
+    if (!read_warrior_file(file_base_name(label), *current_warrior))
+        current_warrior->name = "Not found!";
+    set_personal();
+    ui_remove_window(chooser);
+    ui_show_window(personal_window);
+    return code;
+}
+
+void reset_chooser_state() {
+    dialog_window = nullptr;
+}
