@@ -371,3 +371,20 @@ TEST(warrior_file, reads_any_bytes_into_a_record_that_round_trips) {
         EXPECT_EQ(written(read_text(once)), once);
     }
 }
+
+// The example warrior files a new game folder gets: each lies under its name's stem and
+// reads into a record that writes back the same bytes, so no value is past its capacity.
+TEST(warrior_file, reads_the_shipped_examples_and_writes_them_back_unchanged) {
+    const std::string folder = std::string(TQ_SOURCE_DIR) + "/data/example/warriors";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().string());
+        ++files;
+        const std::string bytes = read_file(entry.path().string());
+        const warrior_detail detail = read_text(bytes);
+        EXPECT_EQ(file_base_name(detail.name) + ".txt", entry.path().filename().string());
+        EXPECT_EQ(written(detail), with_platform_line_ends(bytes));
+        EXPECT_GE(detail.fights.size(), 5u);
+    }
+    EXPECT_GE(files, 2);
+}
