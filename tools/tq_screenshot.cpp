@@ -2,6 +2,7 @@
 // the screen at its end to DIR/<WINDOW>.png, at the scale given (1 when absent).
 //   tq-screenshot SCENARIO DIR [SCALE]
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <set>
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         return status;
     if (int status = run_scenario_steps(steps, file_name))
         return status;
+    std::error_code ignored;
+    std::filesystem::create_directories(argv[2], ignored);
     int failures = 0;
     for (const std::string& name : ui_shown_window_names()) {
         std::string path = std::string(argv[2]) + "/" + name + ".png";
