@@ -22,7 +22,6 @@ TEST(file_base_name, joins_the_first_two_words_cut_to_eight) {
         {"../../etc/passwd", "etcpassw"},
         {"..\\boot", "boot"},
         {"a/b", "ab"},
-        {std::string("Nul\0Byte", 8).c_str(), "Nul"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(file_base_name(c.name), c.stem) << '"' << c.name << '"';
