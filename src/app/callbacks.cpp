@@ -9,15 +9,17 @@
 #include "roster/roster_file.h"
 #include "roster/warrior_window.h"
 #include "tables/personal_screen.h"
+#include "tables/stat_screen.h"
 #include "warrior/chooser.h"
+#include "warrior/history_screen.h"
 
 const callback_entry callback_table[callback_count] = {
     {"delete_warrior", delete_warrior},
     {"done_warrior", done_warrior},
     {"next_warrior", next_warrior},
-    {"done_stat", nullptr},
-    {"show_stat", nullptr},
-    {"show_hist", nullptr},
+    {"done_stat", done_stat},
+    {"show_stat", show_stat},
+    {"show_hist", show_hist},
     {"delete_confirm", delete_confirm},
     {"done_personal", done_personal},
     {"do_optimize", do_optimize},
@@ -37,12 +39,12 @@ const callback_entry callback_table[callback_count] = {
     {"run_view", run_view},
     {"opt_alt_ok", opt_alt_ok},
     {"run_print", run_print},
-    {"up_arrow", nullptr},
-    {"down_arrow", nullptr},
-    {"top_arrow", nullptr},
-    {"end_arrow", nullptr},
-    {"done_hist", nullptr},
-    {"show_hist_warrior", nullptr},
+    {"up_arrow", up_arrow},
+    {"down_arrow", down_arrow},
+    {"top_arrow", top_arrow},
+    {"end_arrow", end_arrow},
+    {"done_hist", done_hist},
+    {"show_hist_warrior", show_hist_warrior},
     {"delete_button", delete_button},
     {"done_view", done_view},
     {"save_view", save_view},

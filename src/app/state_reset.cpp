@@ -11,7 +11,9 @@
 #include "tables/game_tables.h"
 #include "tables/lookups.h"
 #include "tables/personal_screen.h"
+#include "tables/stat_screen.h"
 #include "warrior/chooser.h"
+#include "warrior/history_screen.h"
 #include "warrior/warrior_detail.h"
 
 void reset_program_state() {
@@ -27,4 +29,6 @@ void reset_program_state() {
     reset_warrior_state();
     reset_personal_state();
     reset_chooser_state();
+    reset_stat_screen();
+    reset_history_screen();
 }

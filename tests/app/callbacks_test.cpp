@@ -24,17 +24,7 @@ TEST(callback_table, holds_the_34_names_in_order) {
 
 // Every issue that binds a name takes it off this list; at the end it is empty.
 TEST(callback_table, names_still_unbound) {
-    const std::vector<std::string> expected_unbound = {
-        "done_stat",
-        "show_stat",
-        "show_hist",
-        "up_arrow",
-        "down_arrow",
-        "top_arrow",
-        "end_arrow",
-        "done_hist",
-        "show_hist_warrior",
-    };
+    const std::vector<std::string> expected_unbound = {};
     std::vector<std::string> unbound;
     for (const callback_entry& entry : callback_table)
         if (entry.function == nullptr)

@@ -1,0 +1,101 @@
+// show_stat, set_stats, get_stats and done_stat over the current warrior_detail.
+#include "tables/stat_screen.h"
+
+#include <optional>
+#include <string>
+
+#include "app/errors.h"
+#include "app/fields.h"
+#include "tables/stat_names.h"
+#include "tables/win_loss.h"
+#include "warrior/warrior_detail.h"
+
+ui_window* stat_window = nullptr;
+
+namespace {
+
+// The name of the record the shown screen was opened on. The screen writes back only
+// into that record: once the personal screen has released it, or the chooser has put
+// another warrior in its place, closing the screen stores nothing, so one warrior's
+// figures never land in another's file.
+std::optional<std::string> stat_record_name;
+
+warrior_detail* stat_record() {
+    if (!current_warrior || stat_record_name != current_warrior->name.str())
+        return nullptr;
+    return &*current_warrior;
+}
+
+void set_if_present(std::string_view id, const std::optional<std::string>& text) {
+    if (text)
+        set_field_text(stat_window, id, *text);
+}
+
+} // namespace
+
+void set_stats() {
+    if (stat_window == nullptr) {
+        report_error(1, "Error 102 - Inf Ptr lost in set_stats()");
+        return;
+    }
+    const warrior_detail* detail = stat_record();
+    if (detail == nullptr)
+        return;
+    for (int style = 0; style < win_loss_style_count; ++style) {
+        set_field_text(stat_window, stat_style_fields[style].wins, detail->win_loss[2 * style]);
+        set_field_text(stat_window, stat_style_fields[style].losses,
+                       detail->win_loss[2 * style + 1]);
+    }
+    win_loss_figures figures = compute_win_loss_figures(detail->win_loss);
+    for (int style = 0; style < win_loss_style_count; ++style)
+        set_if_present(stat_style_fields[style].ratio, figures.ratios[style]);
+    set_if_present(stat_total_fields.wins, figures.total_wins);
+    set_if_present(stat_total_fields.losses, figures.total_losses);
+    set_if_present(stat_total_fields.ratio, figures.total_ratio);
+}
+
+void get_stats() {
+    if (stat_window == nullptr) {
+        report_error(1, "Error 102 - Inf Ptr lost in get_stats()");
+        return;
+    }
+    warrior_detail* detail = stat_record();
+    if (detail == nullptr)
+        return;
+    // A buffer of four characters: three and the terminator.
+    constexpr std::size_t buffer = text_3::capacity + 1;
+    for (int style = 0; style < win_loss_style_count; ++style) {
+        detail->win_loss[2 * style] =
+            get_field_text(stat_window, stat_style_fields[style].wins, buffer);
+        detail->win_loss[2 * style + 1] =
+            get_field_text(stat_window, stat_style_fields[style].losses, buffer);
+    }
+}
+
+int show_stat(ui_object*, ui_event*, int code) {
+    // Without a warrior open on the personal screen there is nothing to show.
+    if (code != EVENT_SELECT || !current_warrior)
+        return code;
+    stat_window = ui_load_window(stat_window_resource);
+    if (stat_window == nullptr) {
+        report_error(1, "Cannot load STAT WINDOW in show_stat()");
+        return code;
+    }
+    stat_record_name = current_warrior->name.str();
+    set_stats();
+    ui_show_window(stat_window);
+    return code;
+}
+
+int done_stat(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    get_stats();
+    ui_remove_window(stat_window);
+    return code;
+}
+
+void reset_stat_screen() {
+    stat_window = nullptr;
+    stat_record_name.reset();
+}

@@ -1,0 +1,122 @@
+// show_hist, done_hist and the four arrows over the current warrior_detail's fights.
+#include "warrior/history_screen.h"
+
+#include <optional>
+#include <string>
+
+#include "app/errors.h"
+#include "app/fields.h"
+#include "warrior/history_names.h"
+#include "warrior/history_page.h"
+#include "warrior/warrior_detail.h"
+
+ui_window* history_window = nullptr;
+
+namespace {
+
+// The name of the record the shown screen was opened on, and its page between two
+// events. The page is kept as entry numbers, not as positions, and the screen stores
+// rows only into the record it was opened on: once the personal screen has released it,
+// or the chooser has put another warrior in its place, the buttons store nothing, so
+// neither a released list nor another warrior's fights are ever touched.
+std::optional<std::string> history_record_name;
+history_marks kept_page;
+
+fight_list* history_fights() {
+    if (history_window == nullptr || !current_warrior ||
+        history_record_name != current_warrior->name.str())
+        return nullptr;
+    return &current_warrior->fights;
+}
+
+// A field read into a text of the fight, cut to its capacity.
+template <std::size_t Capacity>
+void read_field(fixed_text<Capacity>& text, const std::string& id) {
+    text = get_field_text(history_window, id, Capacity + 1);
+}
+
+history_rows read_rows() {
+    history_rows rows;
+    for (int row = 1; row <= history_row_count; ++row) {
+        fight_entry& fight = rows[row - 1];
+        read_field(fight.t, turn_field(row));
+        read_field(fight.opponent, opponent_field(row));
+        read_field(fight.opponent_arena, arena_field_of_row(row));
+        read_field(fight.opponent_id, id_field_of_row(row));
+        read_field(fight.out, out_field(row));
+        read_field(fight.l, l_field(row));
+    }
+    return rows;
+}
+
+void write_rows(const history_rows& rows) {
+    for (int row = 1; row <= history_row_count; ++row) {
+        const fight_entry& fight = rows[row - 1];
+        set_field_text(history_window, turn_field(row), fight.t);
+        set_field_text(history_window, opponent_field(row), fight.opponent);
+        set_field_text(history_window, arena_field_of_row(row), fight.opponent_arena);
+        set_field_text(history_window, id_field_of_row(row), fight.opponent_id);
+        set_field_text(history_window, out_field(row), fight.out);
+        set_field_text(history_window, l_field(row), fight.l);
+    }
+}
+
+using page_move = bool (*)(fight_list&, history_page&, const history_rows&);
+
+// Stores the rows and moves the page as `move` says, then shows it if it moved.
+void move_page(page_move move) {
+    fight_list* fights = history_fights();
+    if (fights == nullptr)
+        return;
+    history_page page = page_at_marks(*fights, kept_page);
+    if (move(*fights, page, read_rows()))
+        write_rows(show_page(page));
+    kept_page = mark_page(*fights, page);
+}
+
+int on_select(int code, page_move move) {
+    if (code == EVENT_SELECT)
+        move_page(move);
+    return code;
+}
+
+} // namespace
+
+int show_hist(ui_object*, ui_event*, int code) {
+    // Without a warrior open on the personal screen there is no history to show.
+    if (code != EVENT_SELECT || !current_warrior)
+        return code;
+    history_window = ui_load_window(history_window_resource);
+    if (history_window == nullptr) {
+        report_error(1, "Cannot load HIST1 WINDOW in show_hist()");
+        return code;
+    }
+    history_record_name = current_warrior->name.str();
+    history_page page = top_page(current_warrior->fights);
+    write_rows(show_page(page));
+    kept_page = mark_page(current_warrior->fights, page);
+    ui_show_window(history_window);
+    return code;
+}
+
+int done_hist(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    move_page([](fight_list& fights, history_page& page, const history_rows& rows) {
+        store_page(fights, page, rows);
+        return false;
+    });
+    ui_remove_window(history_window);
+    return code;
+}
+
+int up_arrow(ui_object*, ui_event*, int code) { return on_select(code, page_up); }
+int down_arrow(ui_object*, ui_event*, int code) { return on_select(code, page_down); }
+int top_arrow(ui_object*, ui_event*, int code) { return on_select(code, page_to_top); }
+int end_arrow(ui_object*, ui_event*, int code) { return on_select(code, page_to_end); }
+
+void reset_history_screen() {
+    history_window = nullptr;
+    history_record_name.reset();
+    kept_page = {};
+}
