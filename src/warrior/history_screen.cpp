@@ -30,8 +30,7 @@ fight_list* history_fights() {
 }
 
 // A field read into a text of the fight, cut to its capacity.
-template <std::size_t Capacity>
-void read_field(fixed_text<Capacity>& text, const std::string& id) {
+template <std::size_t Capacity> void read_field(fixed_text<Capacity>& text, const std::string& id) {
     text = get_field_text(history_window, id, Capacity + 1);
 }
 
@@ -110,10 +109,18 @@ int done_hist(ui_object*, ui_event*, int code) {
     return code;
 }
 
-int up_arrow(ui_object*, ui_event*, int code) { return on_select(code, page_up); }
-int down_arrow(ui_object*, ui_event*, int code) { return on_select(code, page_down); }
-int top_arrow(ui_object*, ui_event*, int code) { return on_select(code, page_to_top); }
-int end_arrow(ui_object*, ui_event*, int code) { return on_select(code, page_to_end); }
+int up_arrow(ui_object*, ui_event*, int code) {
+    return on_select(code, page_up);
+}
+int down_arrow(ui_object*, ui_event*, int code) {
+    return on_select(code, page_down);
+}
+int top_arrow(ui_object*, ui_event*, int code) {
+    return on_select(code, page_to_top);
+}
+int end_arrow(ui_object*, ui_event*, int code) {
+    return on_select(code, page_to_end);
+}
 
 void reset_history_screen() {
     history_window = nullptr;

@@ -1,0 +1,63 @@
+// The win/loss screen around the current record's lifetime: without a record it does
+// not open, and once its record is released or replaced closing it stores nothing.
+#include <gtest/gtest.h>
+
+#include "app/errors.h"
+#include "app/fields.h"
+#include "app/startup.h"
+#include "support/fixtures.h"
+#include "tables/stat_screen.h"
+#include "warrior/warrior_detail.h"
+
+namespace {
+
+void press(int (*callback)(ui_object*, ui_event*, int)) {
+    ui_event event{EVENT_SELECT};
+    callback(nullptr, &event, EVENT_SELECT);
+}
+
+void start() {
+    copy_game_tables();
+    ASSERT_FALSE(start_program().has_value());
+}
+
+warrior_detail named(const char* name) {
+    warrior_detail detail = new_warrior_detail();
+    detail.name = name;
+    detail.win_loss[0] = "3";
+    return detail;
+}
+
+} // namespace
+
+TEST(stat_screen, without_a_current_record_show_stat_does_nothing) {
+    start();
+    press(show_stat);
+    EXPECT_EQ(stat_window, nullptr);
+    EXPECT_EQ(last_error_message(), "");
+}
+
+TEST(stat_screen, closing_stores_into_the_record_it_was_opened_on_only) {
+    start();
+    current_warrior = named("Grim");
+    press(show_stat);
+    ASSERT_TRUE(ui_window_shown(stat_window));
+    set_field_text(stat_window, "AB_WIN_STR", "12345");
+    set_field_text(stat_window, "AB_RATIO_STR", "99%");
+    press(done_stat);
+    EXPECT_EQ(current_warrior->win_loss[0].str(), "123") << "cut to three characters";
+    EXPECT_FALSE(ui_window_shown(stat_window));
+
+    // Opened on Grim, then Grim released and Bessus opened: Bessus keeps his figures.
+    press(show_stat);
+    set_field_text(stat_window, "AB_WIN_STR", "9");
+    release_warrior_detail();
+    current_warrior = named("Bessus");
+    press(done_stat);
+    EXPECT_EQ(current_warrior->win_loss[0].str(), "3");
+    EXPECT_FALSE(ui_window_shown(stat_window));
+
+    release_warrior_detail();
+    press(done_stat);
+    EXPECT_EQ(last_error_message(), "");
+}
