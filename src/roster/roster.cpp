@@ -8,7 +8,11 @@ roster_list roster;
 roster_entry blank_entry;
 
 void make_blank_entry(roster_entry& entry) {
-    entry = roster_entry{};
+    // Cleared in place: the reader reuses an entry's storage from record to record.
+    for (std::string* text :
+         {&entry.name, &entry.arena, &entry.id, &entry.size, &entry.team, &entry.style,
+          &entry.handed, &entry.weapon, &entry.armor, &entry.tactic, &entry.note})
+        text->clear();
 }
 
 void init_link() {

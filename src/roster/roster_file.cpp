@@ -63,8 +63,14 @@ pair_texts texts_of(const roster_entry& entry) {
 
 // Within one run of entries of equal (arena number, ID number), leaves one entry per
 // (arena, id) text pair: the first in roster order of those with the most fields filled.
-void keep_fullest_of_each_pair(roster_entries& entries, roster_entries::iterator begin,
-                               roster_entries::iterator end) {
+// Returns the first entry of the run that stays.
+roster_entries::iterator keep_fullest_of_each_pair(roster_entries& entries,
+                                                   roster_entries::iterator begin,
+                                                   roster_entries::iterator end) {
+    if (std::next(begin) == end)
+        return begin;
+    const bool at_front = begin == entries.begin();
+    const roster_entries::iterator before = at_front ? entries.end() : std::prev(begin);
     std::map<pair_texts, roster_entries::iterator> fullest;
     for (auto entry = begin; entry != end;) {
         auto current = entry++;
@@ -80,22 +86,20 @@ void keep_fullest_of_each_pair(roster_entries& entries, roster_entries::iterator
             entries.erase(current);
         }
     }
+    return at_front ? entries.begin() : std::next(before);
 }
 
-// Entries of one (arena, id) text pair have equal numbers and so stand in one run of the
-// ordered roster; each run is searched on its own.
-void remove_duplicates(roster_entries& entries) {
-    for (auto run = entries.begin(); run != entries.end();) {
-        const int arena_number = read_int(run->arena);
-        const int id_number = read_int(run->id);
-        auto run_end = std::next(run);
-        while (run_end != entries.end() && read_int(run_end->arena) == arena_number &&
-               read_int(run_end->id) == id_number)
-            ++run_end;
-        if (std::next(run) != run_end)
-            keep_fullest_of_each_pair(entries, run, run_end);
-        run = run_end;
-    }
+// The end of the run of entries that have the numbers of the first one. Entries of one
+// (arena, id) text pair have equal numbers, so they all stand in one run of the ordered
+// roster, and each run can be purged on its own.
+roster_entries::iterator end_of_run(roster_entries::iterator run, roster_entries::iterator end) {
+    const int arena_number = read_int(run->arena);
+    const int id_number = read_int(run->id);
+    auto run_end = std::next(run);
+    while (run_end != end && read_int(run_end->arena) == arena_number &&
+           read_int(run_end->id) == id_number)
+        ++run_end;
+    return run_end;
 }
 
 bool is_ws(std::string_view style) {
@@ -134,11 +138,12 @@ void delete_from_file(const roster_entry& entry) {
         return;
     }
     rewrite_roster_file([&](std::ostream& out) {
-        while (std::optional<roster_entry> record = get_war(copy)) {
+        roster_entry record;
+        while (read_roster_record(copy, record)) {
             // Records with an empty name are never written, so they go as well.
-            bool of_warrior = record->id == entry.id && record->arena == entry.arena;
-            if (!of_warrior && !record->name.empty())
-                write_record(out, *record);
+            bool of_warrior = record.id == entry.id && record.arena == entry.arena;
+            if (!of_warrior && !record.name.empty())
+                write_record(out, record);
         }
         return !copy.bad();
     });
@@ -150,15 +155,19 @@ void purge_roster() {
     roster_entry everything;
     if (load_roster(everything) == 0)
         return;
-    remove_duplicates(roster.entries);
     rewrite_roster_file([](std::ostream& out) {
-        for (roster_entry& entry : roster.entries) {
-            // The purge alone writes the style WS as WOS; the other operations keep the
-            // style as typed.
-            if (is_ws(entry.style))
-                entry.style = "WOS";
-            if (!entry.name.empty())
-                write_record(out, entry);
+        // One walk along the roster: each run is purged of its duplicates, then written.
+        roster_entries& entries = roster.entries;
+        for (auto run = entries.begin(); run != entries.end();) {
+            const roster_entries::iterator run_end = end_of_run(run, entries.end());
+            for (run = keep_fullest_of_each_pair(entries, run, run_end); run != run_end; ++run) {
+                // The purge alone writes the style WS as WOS; the other operations keep
+                // the style as typed.
+                if (is_ws(run->style))
+                    run->style = "WOS";
+                if (!run->name.empty())
+                    write_record(out, *run);
+            }
         }
         return true;
     });

@@ -33,6 +33,9 @@ void make_blank_entry(roster_entry& entry);
 // when the file has ended before the record's first line. A record cut short by the end
 // of the file is returned with the fields it did not reach empty.
 std::optional<roster_entry> get_war(std::istream& file);
+// As get_war, into an entry whose texts' storage is reused (every text is replaced);
+// false when the file has ended before the record's first line.
+bool read_roster_record(std::istream& file, roster_entry& entry);
 // Writes the entry as one record.
 void write_record(std::ostream& file, const roster_entry& entry);
 // Writes the version line "3.3" (the whole-file rewrites and the export put it first).

@@ -55,6 +55,27 @@ bool same_pair(const roster_entry& a, const roster_entry& b) {
     return a.arena == b.arena && a.id == b.id;
 }
 
+// Moves the entries of `read` to the end of the roster in the given order. The entries
+// lie in memory in the order of the file, so each move reaches a far place; asking for
+// the places a few moves ahead keeps a million-record load from waiting on memory.
+void move_in_order(roster_entries& read, const std::vector<roster_entries::iterator>& order) {
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + 2 * ahead < order.size())
+            __builtin_prefetch(&*order[i + 2 * ahead], 1);
+        if (i + ahead < order.size()) {
+            // The entry itself was asked for `ahead` moves ago; now its neighbours in
+            // `read`, whose links the move rewrites.
+            const roster_entries::iterator entry = order[i + ahead];
+            if (entry != read.begin())
+                __builtin_prefetch(&*std::prev(entry), 1);
+            if (std::next(entry) != read.end())
+                __builtin_prefetch(&*std::next(entry), 1);
+        }
+        roster.entries.splice(roster.entries.end(), read, order[i]);
+    }
+}
+
 // Moves the records of `read` into the roster in the walk's order; returns how many were
 // placed, and sets duplicates_found when one was dropped.
 int place_records(roster_entries& read, std::vector<read_record>& records) {
@@ -65,25 +86,25 @@ int place_records(roster_entries& read, std::vector<read_record>& records) {
             return a.id_number < b.id_number;
         return a.place_in_file < b.place_in_file;
     });
-    int found = 0;
-    std::vector<roster_entries::iterator> kept;
+    // The kept records in roster order: each group's newest first.
+    std::vector<roster_entries::iterator> order;
+    order.reserve(records.size());
     for (auto group = records.begin(); group != records.end();) {
         auto group_end = std::find_if(group, records.end(), [&](const read_record& r) {
             return r.arena_number != group->arena_number || r.id_number != group->id_number;
         });
-        kept.clear();
+        const std::size_t group_start = order.size();
         for (auto record = group; record != group_end; ++record) {
-            if (!kept.empty() && same_pair(*kept.back(), *record->entry))
+            if (order.size() > group_start && same_pair(*order.back(), *record->entry))
                 roster.duplicates_found = true;
             else
-                kept.push_back(record->entry);
+                order.push_back(record->entry);
         }
-        for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry)
-            roster.entries.splice(roster.entries.end(), read, *entry);
-        found += static_cast<int>(kept.size());
+        std::reverse(order.begin() + static_cast<std::ptrdiff_t>(group_start), order.end());
         group = group_end;
     }
-    return found;
+    move_in_order(read, order);
+    return static_cast<int>(order.size());
 }
 
 } // namespace
@@ -110,18 +131,23 @@ int load_roster(const roster_entry& criteria) {
     clear_roster();
     roster.duplicates_found = false;
     int total = 0;
-    // The matching records in the order of the file; place_records moves them over.
+    // The matching records in the order of the file; place_records moves them over. Each
+    // record is read into a spare node, which a record that does not match leaves free
+    // for the next one.
     roster_entries read;
+    roster_entries spare(1);
     std::vector<read_record> records;
-    while (std::optional<roster_entry> entry = get_war(file)) {
+    while (read_roster_record(file, spare.front())) {
         ++total;
-        if (!entry_matches(criteria, *entry))
+        const roster_entry& entry = spare.front();
+        if (!entry_matches(criteria, entry))
             continue;
         // A text that does not begin with a number counts as 0 (read_int).
-        int arena_number = read_int(entry->arena);
-        int id_number = read_int(entry->id);
-        read.push_back(std::move(*entry));
+        const int arena_number = read_int(entry.arena);
+        const int id_number = read_int(entry.id);
+        read.splice(read.end(), spare, spare.begin());
         records.push_back({arena_number, id_number, records.size(), std::prev(read.end())});
+        spare.emplace_back();
     }
     roster.total_count = total;
     roster.found_count = place_records(read, records);

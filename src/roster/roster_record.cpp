@@ -23,6 +23,7 @@
 // Limits: the files of earlier versions kept lines to 255 characters and words to 39;
 // this reader keeps every line and every word whole, however long, so nothing a user
 // wrote is cut and a longer text than those limits round-trips unchanged.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -40,10 +41,16 @@ constexpr std::array<std::string_view, 7> version_marks = {"2.0", "2.1", "2.2", 
                                                            "3.1", "3.2", "3.3"};
 constexpr std::string_view end_mark = "***";
 
+// Every mark is a digit, a point and a digit, so only the texts around each point are
+// compared: one pass over the line instead of one for each mark.
 bool is_version_line(std::string_view line) {
-    for (std::string_view mark : version_marks)
-        if (line.find(mark) != std::string_view::npos)
+    for (std::size_t point = line.find('.', 1);
+         point != std::string_view::npos && point + 1 < line.size();
+         point = line.find('.', point + 1)) {
+        std::string_view around = line.substr(point - 1, 3);
+        if (std::find(version_marks.begin(), version_marks.end(), around) != version_marks.end())
             return true;
+    }
     return false;
 }
 
@@ -103,31 +110,39 @@ void append_note(std::string& out, std::string_view note) {
 
 } // namespace
 
-std::optional<roster_entry> get_war(std::istream& file) {
-    std::string line;
-    if (!read_line(file, line))
-        return std::nullopt;
-    if (is_version_line(line) && !read_line(file, line))
-        return std::nullopt;
-    roster_entry entry;
-    entry.name = std::move(line);
+bool read_roster_record(std::istream& file, roster_entry& entry) {
+    // Lines 2 and 4 and the note lines pass through here; it keeps its storage from one
+    // record to the next, as the entry's texts do.
+    static std::string line;
+    make_blank_entry(entry);
+    if (!read_line(file, entry.name))
+        return false;
+    if (is_version_line(entry.name) && !read_line(file, entry.name))
+        return false;
     // The end of the file may come anywhere inside a record: it ends the record, and the
     // fields not reached stay empty.
     if (!read_line(file, line))
-        return entry;
+        return true;
     split_words(line, std::array{&entry.id, &entry.arena, &entry.size});
     if (!read_line(file, entry.team) || !read_line(file, line))
-        return entry;
+        return true;
     split_words(line, std::array{&entry.style, &entry.handed});
     if (!read_line(file, entry.weapon) || !read_line(file, entry.armor) ||
         !read_line(file, entry.tactic))
-        return entry;
+        return true;
     // A last note line without a line end (a file cut short) still gets one, so every
     // note read from a file ends with a line end.
     while (read_line(file, line) && !is_end_line(line)) {
         entry.note += line;
         entry.note += '\n';
     }
+    return true;
+}
+
+std::optional<roster_entry> get_war(std::istream& file) {
+    roster_entry entry;
+    if (!read_roster_record(file, entry))
+        return std::nullopt;
     return entry;
 }
 

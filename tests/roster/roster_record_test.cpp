@@ -71,6 +71,16 @@ TEST(get_war, takes_a_name_holding_a_version_number_for_a_version_line) {
     EXPECT_EQ(records[1], shifted);
 }
 
+TEST(get_war, takes_only_the_seven_version_numbers_for_a_version_line) {
+    for (const char* name : {"Mark 2.3", "1.0", "Mark 3.", ".3 Mark", "3 .3", "3,3", "4.1"}) {
+        std::vector<roster_entry> records = read_all(std::string(name) + "\n17 3\n***\n");
+        ASSERT_EQ(records.size(), 1u) << name;
+        EXPECT_EQ(records[0].name, name);
+    }
+    for (const char* name : {"2.0", "x2.1", "2.2 Smith", "Mark 3.0", "3.13", "v3.2", "3.3"})
+        EXPECT_EQ(read_all(std::string(name) + "\nSmith\n17 3\n***\n").at(0).name, "Smith") << name;
+}
+
 TEST(get_war, splits_the_word_lines_at_blanks_and_tabs) {
     struct word_case {
         const char* id_line;
