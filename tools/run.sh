@@ -5,6 +5,6 @@
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
-"$root/tools/build.sh" "$root/build-release" Release
-TQ_DATA="$root/data" TQ_PROGRAM="$root/build-release/tq" \
+"$root/tools/build.sh" "$root/build-play" Release -DTQ_TESTS=OFF -DTQ_BENCH=OFF
+TQ_DATA="$root/data" TQ_PROGRAM="$root/build-play/tq" \
     exec "$root/packaging/tq-launch" "${1:-$root/game}"
