@@ -24,13 +24,6 @@ QString from_utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool window_of_program_shown() {
-    for (const std::unique_ptr<ui_window>& window : toolkit::windows())
-        if (window->widget->isVisible())
-            return true;
-    return false;
-}
-
 } // namespace
 
 ui_window* ui_latest_shown_window(std::string_view name) { return ui_find_shown_window(name); }
@@ -83,7 +76,7 @@ void ui_run_pending() {
             end_code = EVENT_EXIT;
             return;
         }
-        if (!window_of_program_shown()) {
+        if (!toolkit::any_window_shown()) {
             end_code = EVENT_NO_WINDOW;
             return;
         }

@@ -58,6 +58,9 @@ QString plain_text(QWidget* widget);
 // Cuts a multi-line field to its maximum length after typing.
 void enforce_max_length(QWidget* widget);
 
+// Whether any of the program's windows is on the screen.
+bool any_window_shown();
+
 // Marks that the exit event has been handled; the loop then ends with EVENT_EXIT.
 bool exit_handled();
 void clear_exit();

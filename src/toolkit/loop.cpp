@@ -36,16 +36,16 @@ exit_receiver* receiver() {
     return instance;
 }
 
+} // namespace
+
+namespace toolkit {
+
 bool any_window_shown() {
-    for (const std::unique_ptr<ui_window>& window : toolkit::windows())
+    for (const std::unique_ptr<ui_window>& window : windows())
         if (window->widget->isVisible())
             return true;
     return false;
 }
-
-} // namespace
-
-namespace toolkit {
 
 int dispatch(ui_object* object, int code) {
     if (object == nullptr || object->function == nullptr)
@@ -78,11 +78,11 @@ void ui_set_busy_cursor(bool on) {
 bool ui_busy_cursor() { return busy; }
 
 int ui_loop_step() {
-    if (!toolkit::exit_handled() && any_window_shown())
+    if (!toolkit::exit_handled() && toolkit::any_window_shown())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (toolkit::exit_handled())
         return EVENT_EXIT;
-    if (!any_window_shown())
+    if (!toolkit::any_window_shown())
         return EVENT_NO_WINDOW;
     return 0;
 }
