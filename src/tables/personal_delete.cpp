@@ -7,6 +7,8 @@
 #include "app/fields.h"
 #include "tables/personal_names.h"
 #include "tables/personal_screen.h"
+#include "tables/stat_screen.h"
+#include "warrior/history_screen.h"
 #include "warrior/warrior_file.h"
 
 namespace {
@@ -40,5 +42,8 @@ int delete_button(ui_object* object, ui_event*, int code) {
     delete_warrior_file(*current_warrior);
     release_warrior_detail();
     ui_remove_window(personal_window);
+    // The fight history and win/loss screens of the deleted warrior go with him.
+    ui_remove_window(history_window);
+    ui_remove_window(stat_window);
     return code;
 }

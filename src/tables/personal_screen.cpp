@@ -9,6 +9,8 @@
 #include "tables/personal_fields.h"
 #include "tables/personal_figures.h"
 #include "tables/personal_names.h"
+#include "tables/stat_screen.h"
+#include "warrior/history_screen.h"
 #include "warrior/warrior_file.h"
 
 ui_window* personal_window = nullptr;
@@ -77,10 +79,26 @@ int show_personal(ui_object*, ui_event*, int code) {
     return code;
 }
 
+namespace {
+
+// What was typed into a fight history or win/loss screen still open on this record
+// belongs to it: those screens store their fields and close before the record is
+// written, so closing the personal screen first loses nothing.
+void store_open_screens() {
+    ui_event event{EVENT_SELECT};
+    if (ui_window_shown(history_window))
+        done_hist(nullptr, &event, EVENT_SELECT);
+    if (ui_window_shown(stat_window))
+        done_stat(nullptr, &event, EVENT_SELECT);
+}
+
+} // namespace
+
 int done_personal(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     if (current_warrior) {
+        store_open_screens();
         get_personal();
         write_warrior_file(*current_warrior);
         release_warrior_detail();
