@@ -9,18 +9,13 @@
 #include "app/startup.h"
 #include "app/text_io.h"
 #include "support/fixtures.h"
+#include "support/program.h"
 
 namespace {
 
-void press(int (*callback)(ui_object*, ui_event*, int)) {
-    ui_event event{EVENT_SELECT};
-    callback(nullptr, &event, EVENT_SELECT);
-}
-
 void start_with_info(const std::string& content) {
-    copy_game_tables();
     write_file("info.dat", content);
-    ASSERT_FALSE(start_program().has_value());
+    start_with_game_tables();
     press(run_view);
     ASSERT_TRUE(ui_window_shown(view_window));
 }

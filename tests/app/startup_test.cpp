@@ -5,19 +5,11 @@
 #include "app/errors.h"
 #include "app/startup.h"
 #include "support/fixtures.h"
+#include "support/program.h"
 #include "toolkit/driver.h"
 
-namespace {
-
-void start_with_tables() {
-    copy_game_tables();
-    ASSERT_FALSE(start_program().has_value());
-}
-
-} // namespace
-
 TEST(error_window, the_code_of_the_last_report_decides_what_acknowledging_does) {
-    start_with_tables();
+    start_with_game_tables();
     report_error(0, "first");
     report_error(1, "second");
     ui_object* text = ui_find_field(error_window, "ERROR_STRING");
@@ -29,7 +21,7 @@ TEST(error_window, the_code_of_the_last_report_decides_what_acknowledging_does) 
 }
 
 TEST(error_window, a_code_0_report_last_only_closes_the_window) {
-    start_with_tables();
+    start_with_game_tables();
     report_error(1, "first");
     report_error(0, "second");
     ui_event event{EVENT_SELECT};
@@ -40,7 +32,7 @@ TEST(error_window, a_code_0_report_last_only_closes_the_window) {
 }
 
 TEST(callbacks, every_bound_callback_called_with_another_code_returns_it_and_does_nothing) {
-    start_with_tables();
+    start_with_game_tables();
     report_error(1, "shown");
     for (const callback_entry& entry : callback_table) {
         if (entry.function == nullptr)

@@ -12,20 +12,13 @@
 #include "app/text_io.h"
 #include "roster/roster_file.h"
 #include "roster_reference.h"
+#include "roster_entries.h"
 #include "support/fixtures.h"
 
 namespace {
 
 std::string fixture(const std::string& name) {
     return read_file(fixture_path("roster/fixtures/" + name));
-}
-
-roster_entry warrior(const std::string& name, const std::string& arena, const std::string& id) {
-    roster_entry entry;
-    entry.name = name;
-    entry.arena = arena;
-    entry.id = id;
-    return entry;
 }
 
 std::string record_bytes(const roster_entry& entry) {

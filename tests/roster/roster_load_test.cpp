@@ -11,6 +11,7 @@
 #include "app/errors.h"
 #include "roster/roster_file.h"
 #include "roster_reference.h"
+#include "roster_entries.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -20,14 +21,6 @@ std::vector<std::string> roster_names() {
     for (const roster_entry& entry : roster.entries)
         names.push_back(entry.name);
     return names;
-}
-
-roster_entry warrior(const std::string& name, const std::string& arena, const std::string& id) {
-    roster_entry entry;
-    entry.name = name;
-    entry.arena = arena;
-    entry.id = id;
-    return entry;
 }
 
 void write_roster(const std::vector<roster_entry>& records) {

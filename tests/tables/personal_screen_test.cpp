@@ -6,17 +6,13 @@
 
 #include "app/startup.h"
 #include "support/fixtures.h"
+#include "support/program.h"
 #include "tables/personal_fields.h"
 #include "tables/personal_names.h"
 #include "tables/personal_screen.h"
 #include "toolkit/driver.h"
 
 namespace {
-
-void start() {
-    copy_game_tables();
-    ASSERT_FALSE(start_program().has_value());
-}
 
 // A record whose every stored text is full to its capacity and unlike any other.
 warrior_detail full_record() {
@@ -60,7 +56,7 @@ TEST(personal_window, has_every_stored_field_at_its_record_capacity) {
 }
 
 TEST(personal_window, shows_the_record_and_reads_it_back_unchanged) {
-    start();
+    start_with_game_tables();
     const warrior_detail full = full_record();
     current_warrior = full;
     set_personal();
@@ -75,7 +71,7 @@ TEST(personal_window, shows_the_record_and_reads_it_back_unchanged) {
 }
 
 TEST(personal_window, cuts_what_is_typed_to_the_record_capacity) {
-    start();
+    start_with_game_tables();
     current_warrior = new_warrior_detail();
     set_personal();
     ui_type_text(ui_find_field(personal_window, "P_NAMESTR"), std::string(40, 'n'));
@@ -86,7 +82,7 @@ TEST(personal_window, cuts_what_is_typed_to_the_record_capacity) {
 }
 
 TEST(personal_window, a_second_new_warrior_replaces_the_first_screen) {
-    start();
+    start_with_game_tables();
     ui_event event{EVENT_SELECT};
     show_personal(nullptr, &event, EVENT_SELECT);
     ui_window* first = personal_window;

@@ -6,20 +6,11 @@
 #include "app/fields.h"
 #include "app/startup.h"
 #include "support/fixtures.h"
+#include "support/program.h"
 #include "tables/stat_screen.h"
 #include "warrior/warrior_detail.h"
 
 namespace {
-
-void press(int (*callback)(ui_object*, ui_event*, int)) {
-    ui_event event{EVENT_SELECT};
-    callback(nullptr, &event, EVENT_SELECT);
-}
-
-void start() {
-    copy_game_tables();
-    ASSERT_FALSE(start_program().has_value());
-}
 
 warrior_detail named(const char* name) {
     warrior_detail detail = new_warrior_detail();
@@ -31,14 +22,14 @@ warrior_detail named(const char* name) {
 } // namespace
 
 TEST(stat_screen, without_a_current_record_show_stat_does_nothing) {
-    start();
+    start_with_game_tables();
     press(show_stat);
     EXPECT_EQ(stat_window, nullptr);
     EXPECT_EQ(last_error_message(), "");
 }
 
 TEST(stat_screen, closing_stores_into_the_record_it_was_opened_on_only) {
-    start();
+    start_with_game_tables();
     current_warrior = named("Grim");
     press(show_stat);
     ASSERT_TRUE(ui_window_shown(stat_window));

@@ -8,17 +8,13 @@
 #include "app/errors.h"
 #include "app/startup.h"
 #include "support/fixtures.h"
+#include "support/program.h"
 #include "tables/personal_screen.h"
 #include "toolkit/driver.h"
 #include "warrior/chooser.h"
 #include "warrior/warrior_detail.h"
 
 namespace {
-
-void start() {
-    copy_game_tables();
-    ASSERT_FALSE(start_program().has_value());
-}
 
 std::vector<std::string> sorted(std::vector<std::string> labels) {
     std::sort(labels.begin(), labels.end());
@@ -27,11 +23,6 @@ std::vector<std::string> sorted(std::vector<std::string> labels) {
 
 ui_object* dialog_list() {
     return ui_find_field(dialog_window, "DIALOG_NAME");
-}
-
-void press_show_dialog() {
-    ui_event event{EVENT_SELECT};
-    show_dialog(nullptr, &event, EVENT_SELECT);
 }
 
 } // namespace
@@ -58,16 +49,16 @@ TEST(warrior_file_scan, notes_a_file_that_cannot_be_opened) {
     EXPECT_TRUE(scan.unreadable);
     EXPECT_TRUE(scan.labels.empty());
 
-    start();
-    press_show_dialog();
+    start_with_game_tables();
+    press(show_dialog);
     EXPECT_EQ(last_error_message(), "Error opening Warriors Files");
     EXPECT_EQ(error_code, 1);
 }
 
 TEST(show_dialog, makes_warriors_and_offers_cancel_alone_leaving_the_directory_as_it_was) {
-    start();
+    start_with_game_tables();
     const auto before = std::filesystem::current_path();
-    press_show_dialog();
+    press(show_dialog);
     EXPECT_TRUE(std::filesystem::is_directory("warriors"));
     EXPECT_EQ(std::filesystem::current_path(), before);
     ASSERT_TRUE(ui_window_shown(dialog_window));
@@ -79,13 +70,13 @@ TEST(show_dialog, makes_warriors_and_offers_cancel_alone_leaving_the_directory_a
 }
 
 TEST(get_dialog, opens_the_file_of_the_name_s_stem_whatever_its_case) {
-    start();
+    start_with_game_tables();
     std::filesystem::create_directory("warriors");
     write_file("warriors/ALEXANDE.TXT",
                read_file(fixture_path("warrior/fixtures/version_3_3.txt")));
     // The file of Grim's first line is not Grim's own: he opens as "Not found!".
     write_file("warriors/Other.txt", "Grim\n");
-    press_show_dialog();
+    press(show_dialog);
     ASSERT_TRUE(ui_choose_line(dialog_list(), "Alexander the Great", 1));
     EXPECT_FALSE(ui_window_shown(dialog_window));
     ASSERT_TRUE(ui_window_shown(personal_window));
@@ -93,7 +84,7 @@ TEST(get_dialog, opens_the_file_of_the_name_s_stem_whatever_its_case) {
     EXPECT_EQ(ui_get_text(ui_find_field(personal_window, "P_TOTALSTR")), "16");
 
     // Choosing again replaces the open record and screen; nothing is written.
-    press_show_dialog();
+    press(show_dialog);
     ASSERT_TRUE(ui_choose_line(dialog_list(), "Grim", 1));
     ASSERT_TRUE(current_warrior.has_value());
     EXPECT_EQ(current_warrior->name.str(), "Not found!");

@@ -8,21 +8,12 @@
 #include "roster/modes.h"
 #include "roster/warrior_window.h"
 #include "support/fixtures.h"
+#include "support/program.h"
 #include "toolkit/driver.h"
 #include "warrior/history_screen.h"
 #include "warrior/warrior_detail.h"
 
 namespace {
-
-void press(int (*callback)(ui_object*, ui_event*, int)) {
-    ui_event event{EVENT_SELECT};
-    callback(nullptr, &event, EVENT_SELECT);
-}
-
-void start() {
-    copy_game_tables();
-    ASSERT_FALSE(start_program().has_value());
-}
 
 warrior_detail with_fights(const char* name, int count) {
     warrior_detail detail = new_warrior_detail();
@@ -38,14 +29,14 @@ warrior_detail with_fights(const char* name, int count) {
 } // namespace
 
 TEST(history_screen, without_a_current_record_show_hist_does_nothing) {
-    start();
+    start_with_game_tables();
     press(show_hist);
     EXPECT_EQ(history_window, nullptr);
     EXPECT_EQ(last_error_message(), "");
 }
 
 TEST(history_screen, the_buttons_touch_no_record_but_the_one_it_was_opened_on) {
-    start();
+    start_with_game_tables();
     current_warrior = with_fights("Grim", 7);
     press(show_hist);
     press(down_arrow);
@@ -65,7 +56,7 @@ TEST(history_screen, the_buttons_touch_no_record_but_the_one_it_was_opened_on) {
 }
 
 TEST(history_screen, an_opponent_missing_from_the_roster_opens_nothing) {
-    start();
+    start_with_game_tables();
     write_file("tqd.dat", "");
     current_warrior = with_fights("Grim", 1);
     press(show_hist);
