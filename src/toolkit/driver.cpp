@@ -2,9 +2,14 @@
 #include "toolkit/driver.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -122,6 +127,62 @@ void ui_press_return(ui_object* field) {
     QApplication::sendEvent(field->widget, &press);
     QApplication::sendEvent(field->widget, &release);
     ui_run_pending();
+}
+
+void ui_press_escape(ui_object* field) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(field->widget, &press);
+    QApplication::sendEvent(field->widget, &release);
+    ui_run_pending();
+}
+
+std::string ui_accessible_name(const ui_object* field) {
+    if (field == nullptr || field->widget == nullptr)
+        return {};
+    return field->widget->accessibleName().toStdString();
+}
+
+std::vector<std::string> ui_field_ids(ui_window* window) {
+    std::vector<std::string> ids;
+    if (window == nullptr)
+        return ids;
+    for (QWidget* child : window->widget->findChildren<QWidget*>()) {
+        // The parts that a field is made of (a combo box's line, a date's editor) have no
+        // string ID and are announced with the field.
+        if (child->objectName().isEmpty() || child->objectName().startsWith("qt_"))
+            continue;
+        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
+            qobject_cast<QListWidget*>(child) || qobject_cast<QComboBox*>(child) ||
+            qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QAbstractSlider*>(child))
+            ids.push_back(child->objectName().toStdString());
+    }
+    return ids;
+}
+
+std::vector<char> ui_mnemonics(ui_window* window) {
+    std::vector<char> letters;
+    if (window == nullptr)
+        return letters;
+    for (QWidget* child : window->widget->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(child))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(child))
+            text = label->buddy() != nullptr ? label->text() : QString();
+        else if (auto* group = qobject_cast<QGroupBox*>(child))
+            text = group->title();
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != '&')
+                continue;
+            if (text[i + 1] != '&') {
+                letters.push_back(static_cast<char>(text[i + 1].toLower().toLatin1()));
+                break;
+            }
+            ++i;
+        }
+    }
+    return letters;
 }
 
 bool ui_choose_line(ui_object* list, std::string_view label, int n) {

@@ -37,10 +37,21 @@ void ui_type_text(ui_object* field, std::string_view text);
 // Moves the input focus into the field (its window becomes the active one).
 void ui_enter_field(ui_object* field);
 void ui_press_return(ui_object* field);
+// Presses Escape with the input focus in the field (or on the button).
+void ui_press_escape(ui_object* field);
 // Chooses the n-th line (from 1) of the list whose text is `label`; false when none.
 bool ui_choose_line(ui_object* list, std::string_view label, int n);
 // Closes the window from its title bar.
 void ui_close_window(ui_window* window);
+
+// What a screen reader announces for the field: its accessible name.
+std::string ui_accessible_name(const ui_object* field);
+// The string IDs of the window's fields that take input or show a text to read: one-
+// and multi-line texts, lists, combo boxes, dates, times and scroll bars.
+std::vector<std::string> ui_field_ids(ui_window* window);
+// The mnemonic letters (lower case) of the window's buttons, labels of fields and group
+// titles, one for each that has one, in the order the window file gives them.
+std::vector<char> ui_mnemonics(ui_window* window);
 
 // Handles every pending event until the loop waits for input. Once the loop has ended
 // (exit event handled, or no window left) nothing more is handled.

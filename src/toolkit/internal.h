@@ -60,6 +60,11 @@ void enforce_max_length(QWidget* widget);
 
 // Whether any of the program's windows is on the screen.
 bool any_window_shown();
+// Accessible names from labels, Enter and Escape, and widths in characters, for a
+// window just loaded (presentation.cpp).
+void prepare_presentation(QWidget* window);
+// Makes a field with the property `columns` that many characters of its font wide.
+void fit_to_columns(QWidget* field);
 
 // Marks that the exit event has been handled; the loop then ends with EVENT_EXIT.
 bool exit_handled();

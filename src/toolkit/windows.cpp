@@ -292,6 +292,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
     toolkit::windows().push_back(std::move(window));
     ui_window* loaded = toolkit::windows().back().get();
     prepare_fields(loaded);
+    toolkit::prepare_presentation(widget);
     return loaded;
 }
 
@@ -310,8 +311,10 @@ ui_object* ui_find_field(ui_window* window, std::string_view id) {
 void ui_map_fixed_font() { fixed_font = QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
 void ui_use_fixed_font(ui_object* field) {
-    if (field != nullptr && field->widget != nullptr)
-        field->widget->setFont(fixed_font);
+    if (field == nullptr || field->widget == nullptr)
+        return;
+    field->widget->setFont(fixed_font);
+    toolkit::fit_to_columns(field->widget);
 }
 
 void ui_show_window(ui_window* window) {

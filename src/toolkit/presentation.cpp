@@ -1,0 +1,177 @@
+// What a loaded window does for the person at the screen beyond its fields' actions:
+// the accessible names a screen reader announces, Enter and Escape, and the widths of
+// fields given in characters. The window files ask for these through properties; this
+// file does not bind actions or read texts (windows.cpp and text.cpp do).
+//
+// The properties a window file may set:
+//   escape (bool, on a button)        Escape presses this button.
+//   escapeCloses (bool, on a window)  Escape closes the window as its title bar does,
+//                                     for windows that have no closing button.
+//   columns (int, on a text field)    the field is at least this many characters of
+//                                     its font wide (again after ui_use_fixed_font).
+// The button marked `default` is pressed by Enter, as in a dialog.
+#include "toolkit/internal.h"
+
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+
+const char* const escape_property = "escape";
+const char* const escape_closes_property = "escapeCloses";
+const char* const columns_property = "columns";
+
+// A label's text as a screen reader should say it: "Si&ze:" is "Size", "&&" one "&".
+QString spoken_label(const QString& text) {
+    QString spoken;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&')
+                spoken += text[++i];
+            continue;
+        }
+        spoken += text[i];
+    }
+    spoken = spoken.trimmed();
+    if (spoken.endsWith(':'))
+        spoken.chop(1);
+    return spoken.trimmed();
+}
+
+// Every field that a label names (its buddy) is announced by the label's text, unless
+// the window file gives it a name of its own.
+void name_fields_after_labels(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        QWidget* field = label->buddy();
+        if (field != nullptr && field->accessibleName().isEmpty())
+            field->setAccessibleName(spoken_label(label->text()));
+    }
+}
+
+QPushButton* marked_button(QWidget* window, bool (*marked)(const QPushButton*)) {
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (marked(button) && button->isVisible() && button->isEnabled())
+            return button;
+    return nullptr;
+}
+
+bool is_escape_button(const QPushButton* button) {
+    return button->property(escape_property).toBool();
+}
+
+bool is_default_button(const QPushButton* button) { return button->isDefault(); }
+
+// Enter and Escape reach the window when the field they were typed into does not use
+// them itself (a multi-line field takes Enter for a new line): this filter acts on them
+// there. It watches the window's children too, to know which field a key came from.
+class key_watcher : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return QObject::eventFilter(watched, event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow()) {
+            typed_event = event;
+            typed_into = widget;
+            return false;
+        }
+        QWidget* window = widget;
+        QWidget* origin = event == typed_event && typed_into != nullptr
+                              ? typed_into.data()
+                              : window->focusWidget();
+        typed_event = nullptr;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+            return false;
+        if (key->key() == Qt::Key_Escape)
+            return escape(window);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return enter(window, origin);
+        return false;
+    }
+
+  private:
+    // The key event last seen on its way to a child, and that child.
+    const QEvent* typed_event = nullptr;
+    QPointer<QWidget> typed_into;
+
+    static bool escape(QWidget* window) {
+        if (QPushButton* button = marked_button(window, is_escape_button)) {
+            button->click();
+            return true;
+        }
+        if (window->property(escape_closes_property).toBool()) {
+            window->close();
+            return true;
+        }
+        return false;
+    }
+
+    static bool enter(QWidget* window, QWidget* focus) {
+        // A dialog presses its default button itself.
+        if (qobject_cast<QDialog*>(window) != nullptr)
+            return false;
+        // Enter on a button presses that button, as Space does.
+        if (auto* button = qobject_cast<QPushButton*>(focus)) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+        // A one-line field with an action of its own has acted on Enter already; a list
+        // has chosen its line.
+        if (qobject_cast<QLineEdit*>(focus) != nullptr && focus->property("callback").isValid())
+            return false;
+        if (qobject_cast<QAbstractItemView*>(focus) != nullptr)
+            return false;
+        if (QPushButton* button = marked_button(window, is_default_button)) {
+            button->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+key_watcher* keys() {
+    static key_watcher* instance = new key_watcher;
+    return instance;
+}
+
+} // namespace
+
+namespace toolkit {
+
+void fit_to_columns(QWidget* field) {
+    int columns = field->property(columns_property).toInt();
+    if (columns <= 0)
+        return;
+    int width = field->fontMetrics().horizontalAdvance(QString(columns, QChar('M')));
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) {
+        // The text's margins, the frame, and room for the vertical scroll bar.
+        width += 2 * static_cast<int>(plain->document()->documentMargin()) +
+                 2 * plain->frameWidth() +
+                 plain->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, plain);
+    } else if (auto* line_edit = qobject_cast<QLineEdit*>(field)) {
+        QMargins margins = line_edit->textMargins();
+        width += margins.left() + margins.right() +
+                 2 * line_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    }
+    field->setMinimumWidth(width);
+}
+
+void prepare_presentation(QWidget* window) {
+    name_fields_after_labels(window);
+    window->installEventFilter(keys());
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        child->installEventFilter(keys());
+        fit_to_columns(child);
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,46 @@
+// Every window of the resource file as a person at the screen meets it: each field is
+// announced by a name, and no two labels or buttons of a window share a mnemonic.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/callbacks.h"
+#include "toolkit/driver.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+std::vector<std::string> window_names() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TQ_SOURCE_DIR) + "/resources/windows"))
+        if (entry.path().extension() == ".ui")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST(program_windows, every_field_has_a_name_and_every_mnemonic_is_its_windows_own) {
+    ui_set_callback_table(callback_table, callback_count);
+    ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
+    std::vector<std::string> names = window_names();
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        ui_window* window = ui_load_window("TQ.DAT~" + name);
+        ASSERT_NE(window, nullptr) << name;
+        for (const std::string& id : ui_field_ids(window))
+            EXPECT_NE(ui_accessible_name(ui_find_field(window, id)), "")
+                << name << " " << id << ": neither a label nor a name of its own";
+        std::vector<char> letters = ui_mnemonics(window);
+        std::sort(letters.begin(), letters.end());
+        auto twice = std::adjacent_find(letters.begin(), letters.end());
+        EXPECT_EQ(twice, letters.end())
+            << name << ": the mnemonic " << (twice == letters.end() ? ' ' : *twice)
+            << " is used twice";
+    }
+}

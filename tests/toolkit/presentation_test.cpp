@@ -1,0 +1,75 @@
+// The toolkit for the person at the screen: fields announced by their labels' texts,
+// Enter on the default button and Escape on the closing one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/driver.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+std::vector<int> pressed;
+
+int record_value(ui_object* object, ui_event*, int code) {
+    pressed.push_back(ui_object_value(object));
+    return code;
+}
+
+const callback_entry keys_table[] = {{"record_value", record_value}};
+
+class toolkit_keys : public testing::Test {
+  protected:
+    ui_window* window = nullptr;
+    void SetUp() override {
+        pressed.clear();
+        ui_set_callback_table(keys_table, 1);
+        ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ_TOOLKIT_TEST.DAT");
+        window = ui_load_window("TQ.DAT~KEYS_WINDOW");
+        ASSERT_NE(window, nullptr);
+        ui_show_window(window);
+    }
+    void TearDown() override {
+        ui_remove_window(window);
+        ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
+    }
+    ui_object* field(const char* id) { return ui_find_field(window, id); }
+};
+
+} // namespace
+
+TEST_F(toolkit_keys, a_field_is_announced_by_its_label_unless_it_has_a_name_of_its_own) {
+    EXPECT_EQ(ui_accessible_name(field("PLAIN_STR")), "Size") << "no & and no colon";
+    EXPECT_EQ(ui_accessible_name(field("DISH_TEXT")), "Fish & chips") << "&& is one &";
+    EXPECT_EQ(ui_accessible_name(field("OWN_STR")), "Its own name");
+    EXPECT_EQ(ui_mnemonics(window), (std::vector<char>{'z', 'c', 'l', 'o', 'k', 'c'}));
+}
+
+TEST_F(toolkit_keys, enter_presses_the_default_button_where_nothing_else_takes_it) {
+    ui_press_return(field("PLAIN_STR"));
+    EXPECT_EQ(pressed, std::vector<int>{2}) << "a field without an action: the default button";
+    pressed.clear();
+    ui_press_return(field("OWN_STR"));
+    EXPECT_EQ(pressed, std::vector<int>{4}) << "a field with an action: only its action";
+    pressed.clear();
+    ui_type_text(field("DISH_TEXT"), "");
+    ui_press_return(field("DISH_TEXT"));
+    EXPECT_TRUE(pressed.empty()) << "a multi-line field takes Enter for a new line";
+    EXPECT_EQ(ui_get_text(field("DISH_TEXT")), "\n");
+    ui_press_return(field("OTHER_BUTTON"));
+    EXPECT_EQ(pressed, std::vector<int>{1}) << "Enter on a button presses that button";
+}
+
+TEST_F(toolkit_keys, escape_presses_the_closing_button_or_closes_the_window) {
+    ui_press_escape(field("PLAIN_STR"));
+    ui_press_escape(field("DISH_TEXT"));
+    EXPECT_EQ(pressed, (std::vector<int>{3, 3}));
+
+    ui_window* closing = ui_load_window("TQ.DAT~ESCAPE_CLOSES_WINDOW");
+    ASSERT_NE(closing, nullptr);
+    ui_show_window(closing);
+    ui_press_escape(ui_find_field(closing, "PLAIN_STR"));
+    EXPECT_FALSE(ui_window_shown(closing));
+    EXPECT_TRUE(ui_window_shown(window)) << "Escape closes only its own window";
+}
