@@ -66,7 +66,9 @@ bool is_escape_button(const QPushButton* button) {
     return button->property(escape_property).toBool();
 }
 
-bool is_default_button(const QPushButton* button) { return button->isDefault(); }
+bool is_default_button(const QPushButton* button) {
+    return button->isDefault();
+}
 
 // Enter and Escape reach the window when the field they were typed into does not use
 // them itself (a multi-line field takes Enter for a new line): this filter acts on them
@@ -83,9 +85,8 @@ class key_watcher : public QObject {
             return false;
         }
         QWidget* window = widget;
-        QWidget* origin = event == typed_event && typed_into != nullptr
-                              ? typed_into.data()
-                              : window->focusWidget();
+        QWidget* origin = event == typed_event && typed_into != nullptr ? typed_into.data()
+                                                                        : window->focusWidget();
         typed_event = nullptr;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
