@@ -114,6 +114,7 @@ BENCHMARK(export_of_loaded_roster)->Arg(10000)->Arg(100000)->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ui_open_display(argc, argv);
     ui_set_callback_table(callback_table, callback_count);
     benchmark::Initialize(&argc, argv);

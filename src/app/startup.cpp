@@ -32,7 +32,8 @@ std::optional<int> start_program() {
 }
 
 int run_program(int argc, char** argv) {
-    ui_open_display(argc, argv);
+    if (!ui_open_display(argc, argv))
+        return 1;
     if (std::optional<int> status = start_program())
         return *status;
     ui_run_loop();

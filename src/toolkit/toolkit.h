@@ -45,8 +45,10 @@ struct callback_entry {
 };
 
 // Starts the display. Call once, before anything else; a second call does nothing.
-// Without a screen (tests, the scenario driver) the off-screen display is used.
-void ui_open_display(int argc, char** argv);
+// Returns false, with the reason on standard error, when there is no screen to show the
+// windows on. The tests and the scenario driver ask for the off-screen display by
+// setting QT_QPA_PLATFORM=offscreen first.
+bool ui_open_display(int argc, char** argv);
 
 // The table that action names are looked up in when a window is loaded. The table must
 // outlive every window.

@@ -229,12 +229,19 @@ ui_callback find_callback(std::string_view name, bool& known) {
 
 } // namespace toolkit
 
-void ui_open_display(int argc, char** argv) {
+bool ui_open_display(int argc, char** argv) {
     if (QApplication::instance() != nullptr)
-        return;
+        return true;
+#if defined(__unix__) && !defined(__APPLE__)
+    // Without a screen the window library would abort with a page of its own notes; a
+    // player started from a terminal without a desktop is told in one line instead.
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
-        std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        std::cerr << "tq: there is no screen to show the windows on (neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set); start the program from a desktop session\n";
+        return false;
+    }
+#endif
     // QApplication keeps references to both for the whole run.
     static int kept_argc = argc;
     static char** kept_argv = argv;
@@ -247,6 +254,7 @@ void ui_open_display(int argc, char** argv) {
     qInstallMessageHandler(quiet_display_notes);
     auto* application = new QApplication(kept_argc, kept_argv);
     application->setQuitOnLastWindowClosed(false);
+    return true;
 }
 
 void ui_set_callback_table(const callback_entry* entries, int count) {

@@ -43,6 +43,7 @@ class fresh_directory_listener : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     setenv("LC_ALL", "C", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::setlocale(LC_ALL, "C");
     testing::InitGoogleTest(&argc, argv);
     ui_open_display(argc, argv);
