@@ -18,7 +18,8 @@
 //   last   end line             any line that contains "***"          "***"
 //
 // Words are runs of bytes other than blanks, tabs and line ends; words past the last
-// field of a line are ignored. Every line end is written as the platform's.
+// field of a line are ignored. Every line end is written as the platform's; on reading,
+// every CR before an LF belongs to the line end.
 //
 // Limits: the files of earlier versions kept lines to 255 characters and words to 39;
 // this reader keeps every line and every word whole, however long, so nothing a user
@@ -83,8 +84,9 @@ bool is_ascii_letter_or_digit(char c) {
 
 // The note as it is written: when the text after the last line end (or the whole note,
 // when it has none) holds no letter or digit, the note is cut at that line end. A note
-// read from the file ends with a line end, so it comes back unchanged; blanks typed after
-// the last line of a note are dropped.
+// read from the file ends with a line end, so it comes back unchanged (write_record keeps
+// the one such note the cut would empty, a single empty line); blanks typed after the
+// last line of a note are dropped.
 std::string_view note_as_written(std::string_view note) {
     std::size_t last_end = note.rfind('\n');
     if (last_end == std::string_view::npos)
@@ -108,6 +110,17 @@ void append_note(std::string& out, std::string_view note) {
     out += note.substr(start);
 }
 
+// Reads one line of a record. Every CR before the line end goes, not only the one of a
+// CR LF: a file copied in text mode twice ends its lines with CR CR LF, and a text that
+// kept a CR at its end would lose it at the next reading after a rewrite anyway.
+bool read_record_line(std::istream& file, std::string& line) {
+    if (!read_line(file, line))
+        return false;
+    while (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
 } // namespace
 
 bool read_roster_record(std::istream& file, roster_entry& entry) {
@@ -115,24 +128,24 @@ bool read_roster_record(std::istream& file, roster_entry& entry) {
     // record to the next, as the entry's texts do.
     static std::string line;
     make_blank_entry(entry);
-    if (!read_line(file, entry.name))
+    if (!read_record_line(file, entry.name))
         return false;
-    if (is_version_line(entry.name) && !read_line(file, entry.name))
+    if (is_version_line(entry.name) && !read_record_line(file, entry.name))
         return false;
     // The end of the file may come anywhere inside a record: it ends the record, and the
     // fields not reached stay empty.
-    if (!read_line(file, line))
+    if (!read_record_line(file, line))
         return true;
     split_words(line, std::array{&entry.id, &entry.arena, &entry.size});
-    if (!read_line(file, entry.team) || !read_line(file, line))
+    if (!read_record_line(file, entry.team) || !read_record_line(file, line))
         return true;
     split_words(line, std::array{&entry.style, &entry.handed});
-    if (!read_line(file, entry.weapon) || !read_line(file, entry.armor) ||
-        !read_line(file, entry.tactic))
+    if (!read_record_line(file, entry.weapon) || !read_record_line(file, entry.armor) ||
+        !read_record_line(file, entry.tactic))
         return true;
     // A last note line without a line end (a file cut short) still gets one, so every
     // note read from a file ends with a line end.
-    while (read_line(file, line) && !is_end_line(line)) {
+    while (read_record_line(file, line) && !is_end_line(line)) {
         entry.note += line;
         entry.note += '\n';
     }
@@ -166,7 +179,10 @@ void write_record(std::ostream& file, const roster_entry& entry) {
     append_line(out, entry.armor);
     append_line(out, entry.tactic);
     std::string_view note = note_as_written(entry.note);
-    if (!note.empty()) {
+    // A note of one empty line is the one note read from a file that the cut would
+    // empty: it is written as that empty line, so the record reads back as it was read
+    // and a rewrite of the file keeps the line.
+    if (!note.empty() || entry.note == "\n") {
         append_note(out, note);
         out += platform_line_end;
     }

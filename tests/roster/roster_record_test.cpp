@@ -145,7 +145,8 @@ TEST(write_record, trims_the_note_after_its_last_line_end) {
         {"Fast\n\n", "Fast\n\n"}, // an empty last line read from the file stays
         {"Fast", "Fast\n"},
         {"  ", "  \n"}, // no line end: the note stays as it is
-        {"\n", ""},
+        {"\n", "\n"}, // one empty line, as read from a file, stays that line
+        {"\n  ", ""},
         {"", ""},
     };
     for (const note_case& c : cases) {
@@ -157,13 +158,19 @@ TEST(write_record, trims_the_note_after_its_last_line_end) {
 }
 
 TEST(write_record, gives_back_the_bytes_it_read) {
-    for (const char* name : {"three_warriors.dat", "duplicates_and_order.dat"}) {
+    for (const char* name :
+         {"three_warriors.dat", "duplicates_and_order.dat", "note_of_one_empty_line.dat"}) {
         std::string bytes = fixture(name);
         EXPECT_EQ(written_file(read_all(bytes)), bytes) << name;
     }
     // A file from a machine with CR LF line ends comes back with the platform's.
     EXPECT_EQ(written_file(read_all(fixture("three_warriors_crlf.dat"))),
               with_line_ends(fixture("three_warriors.dat")));
+    // So does one copied in text mode twice, whose lines end in CR CR LF: every CR before
+    // the LF belongs to the line end, or a text would keep a CR that the next reading of
+    // the rewritten file takes away.
+    EXPECT_EQ(read_all(fixture("three_warriors_cr_cr_lf.dat")),
+              read_all(fixture("three_warriors.dat")));
 }
 
 TEST(get_war, gives_nothing_for_an_empty_file_or_a_lone_version_line) {
