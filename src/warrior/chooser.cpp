@@ -49,12 +49,20 @@ std::optional<std::string> first_line(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string line;
-    read_line_piece(in, line, label_capacity);
-    return line;
+    return read_label(in);
 }
 
 } // namespace
+
+std::string read_label(std::istream& file) {
+    std::string line;
+    read_line_piece(file, line, label_capacity);
+    // Every CR at the end goes, as it goes from the name the warrior file gives (a file
+    // copied in text mode twice ends its lines in CR CR LF): the label is that name.
+    while (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
 
 warrior_file_scan scan_warrior_files() {
     warrior_file_scan scan;

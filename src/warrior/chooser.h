@@ -6,6 +6,7 @@
 // directory.
 #pragma once
 
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct warrior_file_scan {
 // first line (at most 19 bytes) of each. Folders are skipped, and so are pipes, devices
 // and sockets, which are no files to read.
 warrior_file_scan scan_warrior_files();
+
+// The label of a warrior file: its first line, at most 19 bytes of it, without its line
+// end; the name read_warrior_file gives the record, cut to the same 19 bytes.
+std::string read_label(std::istream& file);
 
 // Callbacks: show the chooser; the action of each of its lines.
 int show_dialog(ui_object* object, ui_event* event, int code);

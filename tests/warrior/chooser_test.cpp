@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "app/errors.h"
 #include "app/startup.h"
@@ -39,6 +40,26 @@ TEST(warrior_file_scan, lists_files_with_txt_anywhere_in_any_case_by_their_first
     EXPECT_FALSE(scan.unreadable);
     EXPECT_EQ(sorted(scan.labels),
               (std::vector<std::string>{"", "Backup", std::string(19, 'L'), "Notes"}));
+}
+
+TEST(read_label, is_the_name_the_warrior_file_gives) {
+    // The chooser opens the file of the label's stem and shows the record's name: both
+    // are the first line cut to 19 bytes, with every CR before its LF gone.
+    struct label_case {
+        const char* first_line;
+        const char* label;
+    };
+    const label_case cases[] = {
+        {"Grim\r\r\n", "Grim"},
+        {"CANCEL\r\r\n", "CANCEL"},
+        {"Eighteen bytes abc\r\n", "Eighteen bytes abc"},
+        {"Eighteen bytes abc\rdef\n", "Eighteen bytes abc"},
+        {"Grim\r", "Grim"},
+    };
+    for (const label_case& c : cases) {
+        std::istringstream file(c.first_line);
+        EXPECT_EQ(read_label(file), c.label) << testing::PrintToString(std::string(c.first_line));
+    }
 }
 
 TEST(warrior_file_scan, notes_a_file_that_cannot_be_opened) {
