@@ -1,0 +1,193 @@
+// Making rewrites fail: through replace_file's seam, and for real on the disk.
+#include "support/disk_faults.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "app/errors.h"
+#include "app/text_io.h"
+#include "support/fixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets or clears the immutable flag of a file or folder; false where the file system or
+// the user's rights do not allow it.
+bool set_immutable(const std::string& path, bool immutable) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return done;
+}
+
+// A tmpfs of a few hundred kilobytes mounted on a folder of the working directory, which
+// is the working directory while it lives.
+class small_disk {
+  public:
+    small_disk() : folder_(fs::current_path() / "small-disk") {
+        fs::create_directory(folder_);
+        mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                         "size=512k") == 0;
+        if (mounted_)
+            fs::current_path(folder_);
+    }
+    ~small_disk() {
+        if (mounted_) {
+            fs::current_path(folder_.parent_path());
+            umount2(folder_.c_str(), MNT_DETACH);
+        }
+        std::error_code ignored;
+        fs::remove(folder_, ignored);
+    }
+    small_disk(const small_disk&) = delete;
+    small_disk& operator=(const small_disk&) = delete;
+
+    bool mounted() const { return mounted_; }
+
+    // Fills the disk with a file of its own, then gives back `room` bytes of it.
+    void fill_leaving(std::size_t room) {
+        const std::string block(4096, 'x');
+        std::size_t written = 0;
+        {
+            std::ofstream filler("filler", std::ios::binary);
+            while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+                   filler.flush())
+                written += block.size();
+        }
+        fs::resize_file("filler", written > room ? written - room : 0);
+    }
+
+  private:
+    fs::path folder_;
+    bool mounted_ = false;
+};
+
+std::string folder_of(const std::string& path) {
+    fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
+
+// Makes the fault for a rewrite of `path`; false when the system cannot make it here.
+bool arrange(disk_fault fault, const std::string& path) {
+    switch (fault) {
+    case disk_fault::create_refused:
+        fail_next_replace(replace_result::cannot_create);
+        return true;
+    case disk_fault::write_refused:
+        fail_next_replace(replace_result::cannot_write);
+        return true;
+    case disk_fault::rename_refused:
+        fail_next_replace(replace_result::cannot_rename);
+        return true;
+    case disk_fault::folder_in_the_way:
+        return fs::create_directory(replacement_path(path));
+    case disk_fault::device_full:
+        fs::create_symlink("/dev/full", replacement_path(path));
+        return true;
+    case disk_fault::folder_locked:
+        return set_immutable(folder_of(path), true);
+    case disk_fault::file_locked:
+        return set_immutable(path, true);
+    case disk_fault::disk_fills_up:
+        return true;
+    }
+    return false;
+}
+
+void undo(disk_fault fault, const std::string& path) {
+    std::error_code ignored;
+    if (fault == disk_fault::folder_locked)
+        set_immutable(folder_of(path), false);
+    if (fault == disk_fault::file_locked)
+        set_immutable(path, false);
+    if (fault == disk_fault::folder_in_the_way)
+        fs::remove(replacement_path(path), ignored);
+    fail_next_replace(replace_result::replaced);
+}
+
+// What is left where the temporary file would be, other than what the fault put there.
+bool temporary_left(disk_fault fault, const std::string& path) {
+    std::error_code ignored;
+    fs::file_status left = fs::symlink_status(replacement_path(path), ignored);
+    if (fault == disk_fault::folder_in_the_way)
+        return !fs::is_directory(left);
+    return fs::exists(left);
+}
+
+void run_under(disk_fault fault, const rewrite_case& rewrite) {
+    SCOPED_TRACE(describe(fault) + ", rewriting " + rewrite.path);
+    std::optional<small_disk> disk;
+    if (fault == disk_fault::disk_fills_up) {
+        disk.emplace();
+        if (!disk->mounted()) {
+            std::cout << "[ passed over ] " << describe(fault) << ": cannot mount here\n";
+            return;
+        }
+    }
+    reset_error_state();
+    rewrite.prepare();
+    const std::string before = read_file(rewrite.path);
+    ASSERT_TRUE(file_exists(rewrite.path));
+    if (disk)
+        disk->fill_leaving(rewrite.room_left);
+    if (!arrange(fault, rewrite.path)) {
+        std::cout << "[ passed over ] " << describe(fault) << ": not possible here\n";
+        undo(fault, rewrite.path);
+        return;
+    }
+    rewrite.rewrite();
+    EXPECT_FALSE(temporary_left(fault, rewrite.path));
+    undo(fault, rewrite.path);
+    EXPECT_EQ(read_file(rewrite.path), before);
+    for (const std::string& other : rewrite.also_gone)
+        EXPECT_FALSE(file_exists(other)) << other;
+    auto earlier = rewrite.earlier_messages.find(fault);
+    EXPECT_EQ(last_error_message(),
+              earlier == rewrite.earlier_messages.end() ? rewrite.message : earlier->second);
+    EXPECT_EQ(error_code, 0);
+}
+
+} // namespace
+
+std::string describe(disk_fault fault) {
+    switch (fault) {
+    case disk_fault::create_refused: return "the temporary file cannot be created";
+    case disk_fault::write_refused: return "writing the temporary file fails";
+    case disk_fault::rename_refused: return "the temporary file cannot be renamed";
+    case disk_fault::folder_in_the_way: return "a folder stands in the temporary file's place";
+    case disk_fault::device_full: return "the temporary file leads to a full device";
+    case disk_fault::folder_locked: return "the folder takes no new file";
+    case disk_fault::file_locked: return "the old file cannot be replaced";
+    case disk_fault::disk_fills_up: return "the disk fills up";
+    }
+    return "?";
+}
+
+std::vector<disk_fault> every_disk_fault() {
+    return {disk_fault::create_refused, disk_fault::write_refused,    disk_fault::rename_refused,
+            disk_fault::folder_in_the_way, disk_fault::device_full,   disk_fault::folder_locked,
+            disk_fault::file_locked,     disk_fault::disk_fills_up};
+}
+
+void expect_rewrite_survives(const rewrite_case& rewrite, const std::vector<disk_fault>& faults) {
+    for (disk_fault fault : faults)
+        run_under(fault, rewrite);
+}
