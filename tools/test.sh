@@ -13,5 +13,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # leak reports would be noise; every other report fails the run.
 "$root/tools/build.sh" "$root/build-sanitize" Debug -DTQ_SANITIZE=ON -DTQ_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# UBSan on its own exits with status 1 after a report; abort_on_error makes it abort as
+# ASan does, so no report can pass for an expected exit status of 1.
+export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 (cd "$root/build-sanitize" && ctest --output-on-failure -j2)
