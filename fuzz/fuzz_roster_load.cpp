@@ -74,7 +74,7 @@ expected_load walk_file(const roster_entry& criteria) {
 
 roster_entry criteria_of(const std::vector<std::string_view>& parts) {
     roster_entry c;
-    std::string* fields[] = {&c.name,  &c.arena,  &c.id,    &c.size,   &c.team,  &c.style,
+    std::string* fields[] = {&c.name,   &c.arena,  &c.id,    &c.size,   &c.team, &c.style,
                              &c.handed, &c.weapon, &c.armor, &c.tactic, &c.note};
     for (std::size_t i = 0; i < std::size(fields); ++i)
         fields[i]->assign(parts[i]);

@@ -20,11 +20,11 @@ bool holds_any_of(std::string_view text, std::string_view bytes) {
 
 void check_fields(const roster_entry& entry) {
     constexpr std::string_view word_separators{" \t\r\n", 4};
-    for (const std::string* word : {&entry.id, &entry.arena, &entry.size, &entry.style,
-                                    &entry.handed})
+    for (const std::string* word :
+         {&entry.id, &entry.arena, &entry.size, &entry.style, &entry.handed})
         fuzz_check(!holds_any_of(*word, word_separators), "a word holds a separator");
-    for (const std::string* line : {&entry.name, &entry.team, &entry.weapon, &entry.armor,
-                                    &entry.tactic})
+    for (const std::string* line :
+         {&entry.name, &entry.team, &entry.weapon, &entry.armor, &entry.tactic})
         fuzz_check(!holds_any_of(*line, "\n"), "a line field holds a line end");
     fuzz_check(entry.note.empty() || entry.note.back() == '\n',
                "a note read from the file ends without its line end");
@@ -43,10 +43,9 @@ std::string escaped(std::string_view text) {
 // The fields of two records that differ, for the report of a failed check.
 void print_difference(const roster_entry& a, const roster_entry& b) {
     const std::string roster_entry::*fields[] = {
-        &roster_entry::name,   &roster_entry::arena,  &roster_entry::id,
-        &roster_entry::size,   &roster_entry::team,   &roster_entry::style,
-        &roster_entry::handed, &roster_entry::weapon, &roster_entry::armor,
-        &roster_entry::tactic, &roster_entry::note};
+        &roster_entry::name,  &roster_entry::arena,  &roster_entry::id,     &roster_entry::size,
+        &roster_entry::team,  &roster_entry::style,  &roster_entry::handed, &roster_entry::weapon,
+        &roster_entry::armor, &roster_entry::tactic, &roster_entry::note};
     for (std::size_t i = 0; i < std::size(fields); ++i)
         if (a.*fields[i] != b.*fields[i])
             std::fprintf(stderr, "field %zu: read \"%s\", read again \"%s\"\n", i,

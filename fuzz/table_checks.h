@@ -10,8 +10,7 @@
 using table_reader = void (*)(std::istream&, game_table_set&);
 
 // Reads the input with the reader into a zero set of tables.
-inline game_table_set read_tables(const std::uint8_t* data, std::size_t size,
-                                  table_reader reader) {
+inline game_table_set read_tables(const std::uint8_t* data, std::size_t size, table_reader reader) {
     std::istringstream in{std::string(as_text(data, size))};
     game_table_set tables{};
     reader(in, tables);

@@ -145,7 +145,7 @@ TEST(write_record, trims_the_note_after_its_last_line_end) {
         {"Fast\n\n", "Fast\n\n"}, // an empty last line read from the file stays
         {"Fast", "Fast\n"},
         {"  ", "  \n"}, // no line end: the note stays as it is
-        {"\n", "\n"}, // one empty line, as read from a file, stays that line
+        {"\n", "\n"},   // one empty line, as read from a file, stays that line
         {"\n  ", ""},
         {"", ""},
     };

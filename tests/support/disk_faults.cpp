@@ -44,8 +44,7 @@ class small_disk {
   public:
     small_disk() : folder_(fs::current_path() / "small-disk") {
         fs::create_directory(folder_);
-        mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
-                         "size=512k") == 0;
+        mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k") == 0;
         if (mounted_)
             fs::current_path(folder_);
     }
@@ -169,22 +168,30 @@ void run_under(disk_fault fault, const rewrite_case& rewrite) {
 
 std::string describe(disk_fault fault) {
     switch (fault) {
-    case disk_fault::create_refused: return "the temporary file cannot be created";
-    case disk_fault::write_refused: return "writing the temporary file fails";
-    case disk_fault::rename_refused: return "the temporary file cannot be renamed";
-    case disk_fault::folder_in_the_way: return "a folder stands in the temporary file's place";
-    case disk_fault::device_full: return "the temporary file leads to a full device";
-    case disk_fault::folder_locked: return "the folder takes no new file";
-    case disk_fault::file_locked: return "the old file cannot be replaced";
-    case disk_fault::disk_fills_up: return "the disk fills up";
+    case disk_fault::create_refused:
+        return "the temporary file cannot be created";
+    case disk_fault::write_refused:
+        return "writing the temporary file fails";
+    case disk_fault::rename_refused:
+        return "the temporary file cannot be renamed";
+    case disk_fault::folder_in_the_way:
+        return "a folder stands in the temporary file's place";
+    case disk_fault::device_full:
+        return "the temporary file leads to a full device";
+    case disk_fault::folder_locked:
+        return "the folder takes no new file";
+    case disk_fault::file_locked:
+        return "the old file cannot be replaced";
+    case disk_fault::disk_fills_up:
+        return "the disk fills up";
     }
     return "?";
 }
 
 std::vector<disk_fault> every_disk_fault() {
-    return {disk_fault::create_refused, disk_fault::write_refused,    disk_fault::rename_refused,
+    return {disk_fault::create_refused,    disk_fault::write_refused, disk_fault::rename_refused,
             disk_fault::folder_in_the_way, disk_fault::device_full,   disk_fault::folder_locked,
-            disk_fault::file_locked,     disk_fault::disk_fills_up};
+            disk_fault::file_locked,       disk_fault::disk_fills_up};
 }
 
 void expect_rewrite_survives(const rewrite_case& rewrite, const std::vector<disk_fault>& faults) {
