@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the unit tests and the
 # end-to-end scenarios; then the same tests again in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer, which halts at the first report.
+# UndefinedBehaviorSanitizer, which halts at the first report; last, the fuzz targets over
+# their seeds.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
@@ -17,3 +18,11 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 # ASan does, so no report can pass for an expected exit status of 1.
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 (cd "$root/build-sanitize" && ctest --output-on-failure -j2)
+
+# The fuzz targets, built with Clang: each reads its seeds and the inputs that once made
+# it fail (fuzz/corpus), so the checks of the fuzzing still hold. fuzz/run.sh fuzzes.
+cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DTQ_FUZZ=ON -DTQ_TESTS=OFF -DTQ_BENCH=OFF \
+    > "$root/build-fuzz.configure.log" 2>&1 || { cat "$root/build-fuzz.configure.log"; exit 1; }
+cmake --build "$root/build-fuzz" --target fuzz_targets
+(cd "$root/build-fuzz/fuzz" && ctest --output-on-failure -j2)
