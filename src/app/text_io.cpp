@@ -6,9 +6,33 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 replace_result injected_failure = replace_result::replaced;
+
+// Puts the temporary file's bytes on the disk before it is renamed over the old file, so
+// that a machine that stops just after the rename finds the new file whole rather than
+// empty. False when the disk reports that it could not keep them; a file that cannot be
+// synced at all (a device) passes.
+bool settle_on_disk(const std::string& path) {
+#ifdef _WIN32
+    (void)path;
+    return true;
+#else
+    int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    bool settled = fsync(fd) == 0 || errno == EINVAL;
+    close(fd);
+    return settled;
+#endif
 }
+} // namespace
 
 bool read_line(std::istream& in, std::string& line) {
     line.clear();
@@ -100,7 +124,7 @@ replace_result replace_file(const std::string& path,
             return replace_result::cannot_write;
         }
         out.close();
-        if (!out) {
+        if (!out || !settle_on_disk(temporary)) {
             std::filesystem::remove(temporary, ignored);
             return replace_result::cannot_write;
         }
