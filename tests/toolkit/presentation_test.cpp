@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "test_window.h"
 #include "toolkit/driver.h"
 #include "toolkit/toolkit.h"
 
@@ -19,22 +20,13 @@ int record_value(ui_object* object, ui_event*, int code) {
 
 const callback_entry keys_table[] = {{"record_value", record_value}};
 
-class toolkit_keys : public testing::Test {
+class toolkit_keys : public toolkit_test_window {
   protected:
-    ui_window* window = nullptr;
+    toolkit_keys() : toolkit_test_window("KEYS_WINDOW", keys_table, 1) {}
     void SetUp() override {
         pressed.clear();
-        ui_set_callback_table(keys_table, 1);
-        ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ_TOOLKIT_TEST.DAT");
-        window = ui_load_window("TQ.DAT~KEYS_WINDOW");
-        ASSERT_NE(window, nullptr);
-        ui_show_window(window);
+        toolkit_test_window::SetUp();
     }
-    void TearDown() override {
-        ui_remove_window(window);
-        ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
-    }
-    ui_object* field(const char* id) { return ui_find_field(window, id); }
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_window.h"
 #include "toolkit/driver.h"
 #include "toolkit/toolkit.h"
 
@@ -20,22 +21,13 @@ int record(ui_object* object, ui_event*, int code) {
 
 const callback_entry test_table[] = {{"record", record}, {"unbound", nullptr}};
 
-class toolkit_window : public testing::Test {
+class toolkit_window : public toolkit_test_window {
   protected:
-    ui_window* window = nullptr;
+    toolkit_window() : toolkit_test_window("FIELDS_WINDOW", test_table, 2) {}
     void SetUp() override {
         calls.clear();
-        ui_set_callback_table(test_table, 2);
-        ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ_TOOLKIT_TEST.DAT");
-        window = ui_load_window("TQ.DAT~FIELDS_WINDOW");
-        ASSERT_NE(window, nullptr);
-        ui_show_window(window);
+        toolkit_test_window::SetUp();
     }
-    void TearDown() override {
-        ui_remove_window(window);
-        ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
-    }
-    ui_object* field(const char* id) { return ui_find_field(window, id); }
 };
 
 } // namespace
