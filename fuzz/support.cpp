@@ -32,16 +32,29 @@ std::vector<std::string_view> split_input(std::string_view input, std::size_t co
     return parts;
 }
 
+namespace {
+
+std::string fuzz_folder;
+
+void remove_fuzz_folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(fuzz_folder, ignored);
+}
+
+} // namespace
+
 void enter_fuzz_folder() {
-    static bool entered = false;
-    if (entered)
+    if (!fuzz_folder.empty())
         return;
     std::string pattern = (std::filesystem::temp_directory_path() / "tq-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) {
         std::perror("tq fuzz folder");
         std::abort();
     }
-    entered = true;
+    fuzz_folder = pattern;
+    // A run that ends normally leaves nothing behind; one stopped by a failed check keeps
+    // the folder, with the file the input made.
+    std::atexit(remove_fuzz_folder);
 }
 
 void write_bytes(const std::string& path, std::string_view bytes) {
