@@ -103,11 +103,35 @@ std::string replacement_path(const std::string& path) { return path + ".new"; }
 
 void fail_next_replace(replace_result failure) { injected_failure = failure; }
 
+namespace {
+
+// The file a rewrite replaces: the one a symbolic link leads to, so the link stays a
+// link (a link that leads nowhere is replaced itself).
+std::string rewrite_target(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error))
+        return path;
+    std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target.string();
+}
+
+// The new file gets the old one's permissions, so a rewrite never widens or narrows
+// who may read the player's file.
+void keep_permissions(const std::string& temporary, const std::string& target) {
+    std::error_code error;
+    std::filesystem::file_status old = std::filesystem::status(target, error);
+    if (!error && std::filesystem::exists(old))
+        std::filesystem::permissions(temporary, old.permissions(), error);
+}
+
+} // namespace
+
 replace_result replace_file(const std::string& path,
                             const std::function<bool(std::ostream&)>& write) {
     replace_result failure = injected_failure;
     injected_failure = replace_result::replaced;
-    const std::string temporary = replacement_path(path);
+    const std::string target = rewrite_target(path);
+    const std::string temporary = replacement_path(target);
     std::error_code ignored;
     if (failure == replace_result::cannot_create)
         return failure;
@@ -129,9 +153,10 @@ replace_result replace_file(const std::string& path,
             return replace_result::cannot_write;
         }
     }
+    keep_permissions(temporary, target);
     std::error_code renamed;
     if (failure != replace_result::cannot_rename)
-        std::filesystem::rename(temporary, path, renamed);
+        std::filesystem::rename(temporary, target, renamed);
     if (failure == replace_result::cannot_rename || renamed) {
         std::filesystem::remove(temporary, ignored);
         return replace_result::cannot_rename;
