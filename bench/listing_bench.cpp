@@ -106,11 +106,20 @@ void export_of_loaded_roster(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(listing_text_of_loaded_roster)->Arg(10000)->Arg(100000)->Arg(1000000)
+BENCHMARK(listing_text_of_loaded_roster)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(listing_from_file_to_window)->Arg(10000)->Arg(100000)->Arg(1000000)
+BENCHMARK(listing_from_file_to_window)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(export_of_loaded_roster)->Arg(10000)->Arg(100000)->Arg(1000000)
+BENCHMARK(export_of_loaded_roster)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 // Each step with the least and the most words it takes after its name.
 const std::map<std::string, std::pair<std::size_t, std::size_t>>& step_arity() {
@@ -35,10 +37,18 @@ bool read_quoted(const std::string& line, std::size_t& i, std::string& word, std
             break;
         char escaped = line[i++];
         switch (escaped) {
-        case 'n': word += '\n'; break;
-        case 't': word += '\t'; break;
-        case '"': word += '"'; break;
-        case '\\': word += '\\'; break;
+        case 'n':
+            word += '\n';
+            break;
+        case 't':
+            word += '\t';
+            break;
+        case '"':
+            word += '"';
+            break;
+        case '\\':
+            word += '\\';
+            break;
         default:
             error = std::string("unknown escape \\") + escaped;
             return false;

@@ -196,19 +196,30 @@ step_failure run_step(const scenario_step& step) {
         return "the event loop has ended with " + std::to_string(*ui_loop_end_code());
     if (!started && name != "start" && name != "hidden" && name != "ended")
         return "the program has not started";
-    if (name == "start") return start_step(w);
-    if (name == "press") return press_step(w);
+    if (name == "start")
+        return start_step(w);
+    if (name == "press")
+        return press_step(w);
     if (name == "type")
         return field_step(w, [&](ui_object* field) { ui_type_text(field, w[3]); });
-    if (name == "enter") return field_step(w, ui_enter_field);
-    if (name == "return") return field_step(w, ui_press_return);
-    if (name == "choose") return choose_step(w);
-    if (name == "close") return close_step(w);
-    if (name == "expect") return expect_step(w);
-    if (name == "show") return show_step(w);
-    if (name == "shown") return shown_step(w);
-    if (name == "hidden") return hidden_step(w);
-    if (name == "cursor") return cursor_step(w);
+    if (name == "enter")
+        return field_step(w, ui_enter_field);
+    if (name == "return")
+        return field_step(w, ui_press_return);
+    if (name == "choose")
+        return choose_step(w);
+    if (name == "close")
+        return close_step(w);
+    if (name == "expect")
+        return expect_step(w);
+    if (name == "show")
+        return show_step(w);
+    if (name == "shown")
+        return shown_step(w);
+    if (name == "hidden")
+        return hidden_step(w);
+    if (name == "cursor")
+        return cursor_step(w);
     return ended_step(w);
 }
 

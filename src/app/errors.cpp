@@ -43,7 +43,9 @@ bool load_error_window() {
     return true;
 }
 
-const std::string& last_error_message() { return last_message; }
+const std::string& last_error_message() {
+    return last_message;
+}
 
 int ok_error(ui_object*, ui_event* event, int code) {
     if (code != EVENT_SELECT)

@@ -10,8 +10,7 @@ ui_object* find_field_or_warn(ui_window* window, std::string_view id) {
     }
     ui_object* field = ui_find_field(window, id);
     if (field == nullptr)
-        std::cerr << "tq: the window " << ui_window_name(window) << " has no field " << id
-                  << '\n';
+        std::cerr << "tq: the window " << ui_window_name(window) << " has no field " << id << '\n';
     return field;
 }
 

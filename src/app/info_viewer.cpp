@@ -80,4 +80,6 @@ int done_view(ui_object*, ui_event*, int code) {
     return code;
 }
 
-void reset_info_viewer() { view_window = nullptr; }
+void reset_info_viewer() {
+    view_window = nullptr;
+}

@@ -2,4 +2,6 @@
 // windows. Every file it reads and writes is in the working directory.
 #include "app/startup.h"
 
-int main(int argc, char** argv) { return run_program(argc, argv); }
+int main(int argc, char** argv) {
+    return run_program(argc, argv);
+}

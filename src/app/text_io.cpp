@@ -99,9 +99,13 @@ int read_int(std::string_view text) {
     return scan_int(text, value, used) ? value : 0;
 }
 
-std::string replacement_path(const std::string& path) { return path + ".new"; }
+std::string replacement_path(const std::string& path) {
+    return path + ".new";
+}
 
-void fail_next_replace(replace_result failure) { injected_failure = failure; }
+void fail_next_replace(replace_result failure) {
+    injected_failure = failure;
+}
 
 namespace {
 

@@ -20,7 +20,8 @@ struct skill_block {
 };
 
 const skill_block skill_blocks[] = {
-    {skill_init, 65,
+    {skill_init,
+     65,
      {"   brilliant at keeping his foes off balance\n",
       "   nothing short of a genius at keeping his foes at swords point\n",
       "   nothing short of a genius at keeping his foes off balance and in trouble\n",
@@ -32,7 +33,8 @@ const skill_block skill_blocks[] = {
       "   with a very agressive and clever fighting style\n",
       "   has learned how to be a decisive and quick fighter\n",
       "   has learned how to be decisive and quick\n"}},
-    {skill_rip, 65,
+    {skill_rip,
+     65,
      {"   is always alert for any clue to a foe's weakness\n", "   is a very crafty fighter\n",
       "   makes the most of his enemy's mistakes\n", "   makes good dueling decisions\n",
       "   makes good dueling decisions\n"},
@@ -40,7 +42,8 @@ const skill_block skill_blocks[] = {
      {"   is an extremely crafty fighter\n", "   does a lot of little things well\n",
       "   does a lot of little things well\n", "   cleverly controls his foes' actions\n",
       "   cleverly controls his foe's actions\n"}},
-    {skill_att, 50,
+    {skill_att,
+     50,
      {"   knows every weak and sensitive location to be struck on the human body\n",
       "   uses an unusual fighting style, deadly to slower, less active foes\n",
       "   makes very clever attacks\n", "   landing blows on vital areas\n",
@@ -50,14 +53,15 @@ const skill_block skill_blocks[] = {
       "   has a very clever fighting style\n",
       "   has an unusual fighting style that confuses many opponents\n",
       "   makes clever attacks\n", "   makes clever attacks\n"}},
-    {skill_par, 50,
+    {skill_par,
+     50,
      {"   has made parrying an art form\n", "   seldom makes mistakes\n",
-      "   parrys very intelligently\n", "   is gifted at parrying\n",
-      "   is gifted at parrying\n"},
+      "   parrys very intelligently\n", "   is gifted at parrying\n", "   is gifted at parrying\n"},
      30,
      {"   seldom makes a mistake\n", "   has learned the finer points of parrying\n",
       "   rarely makes mistakes\n", "   parrys intelligently\n", "   parrys intelligently\n"}},
-    {skill_def, 35,
+    {skill_def,
+     35,
      {"   he's always thinking a few steps ahead of his foes\n",
       "   has turned avoiding blows into an art form\n", "   is always thinking ahead\n",
       "   is gifted at avoiding blows\n", "   is gifted at avoiding a blow\n"},
@@ -102,17 +106,16 @@ const char* const quickness_sentences[] = {
     "is SENSATIONALLY ACTIVE\n",
 };
 
-const char* const endurance_bands[] = {
-    "has VERY LITTLE ENDURANCE\n", "has POOR ENDURANCE\n",      "(has NORMAL ENDURANCE)\n",
-    "has a GOOD ENDURANCE\n",      "has a GREAT ENDURANCE\n",   "has TREMENDOUS ENDURANCE\n",
-    "has AWESOME ENDURANCE\n"};
-const char* const constitution_bands[] = {
-    "is VERY FRAIL-even a single blow can devastate him\n",
-    "CANNOT take a LOT of PUNISHMENT\n",
-    "(NORMAL CONSTITUTION)\n",
-    "can take a LOT of DAMAGE\n",
-    "can sustain a TREMENDOUS AMOUNT of DAMAGE\n",
-    "is seemingly UNAFFECTED by PAIN\n"};
+const char* const endurance_bands[] = {"has VERY LITTLE ENDURANCE\n", "has POOR ENDURANCE\n",
+                                       "(has NORMAL ENDURANCE)\n",    "has a GOOD ENDURANCE\n",
+                                       "has a GREAT ENDURANCE\n",     "has TREMENDOUS ENDURANCE\n",
+                                       "has AWESOME ENDURANCE\n"};
+const char* const constitution_bands[] = {"is VERY FRAIL-even a single blow can devastate him\n",
+                                          "CANNOT take a LOT of PUNISHMENT\n",
+                                          "(NORMAL CONSTITUTION)\n",
+                                          "can take a LOT of DAMAGE\n",
+                                          "can sustain a TREMENDOUS AMOUNT of DAMAGE\n",
+                                          "is seemingly UNAFFECTED by PAIN\n"};
 const char* const encumbrance_bands[] = {
     "can only carry a VERY LITTLE WEIGHT in armor and weapons\n",
     "CANNOT carry a LOT OF WEIGHT in weapons and armor\n",
@@ -120,16 +123,15 @@ const char* const encumbrance_bands[] = {
     "can carry a GOOD AMOUNT OF WEIGHT in weapons and armor\n",
     "can carry a TREMENDOUS AMOUNT OF WEIGHT in weapons and armor\n",
     "can carry a seemingly LIMITLESS AMOUNT in weapons and armor\n"};
-const char* const damage_bands[] = {
-    "does LITTLE DAMAGE\n",
-    "(NORMAL DAMAGE)\n",
-    "can do GOOD DAMAGE with a blow\n",
-    "does GREAT DAMAGE with every blow\n",
-    "can do TREMENDOUS DAMAGE with a blow\n",
-    "does AWESOME DAMAGE with every blow\n",
-    "does DEVASTATING DAMAGE with every blow\n",
-    "does SUPERHUMAN DAMAGE with every blow\n",
-    "does GODLIKE DAMAGE with every blow\n"};
+const char* const damage_bands[] = {"does LITTLE DAMAGE\n",
+                                    "(NORMAL DAMAGE)\n",
+                                    "can do GOOD DAMAGE with a blow\n",
+                                    "does GREAT DAMAGE with every blow\n",
+                                    "can do TREMENDOUS DAMAGE with a blow\n",
+                                    "does AWESOME DAMAGE with every blow\n",
+                                    "does DEVASTATING DAMAGE with every blow\n",
+                                    "does SUPERHUMAN DAMAGE with every blow\n",
+                                    "does GODLIKE DAMAGE with every blow\n"};
 
 // A skill's value: 5 times its total.
 int skill_value(const skill_values& totals, int skill) {
@@ -166,8 +168,8 @@ const char* endurance_use_sentence(int endurance, int grade) {
 }
 
 const char* quickness_sentence(const skill_values& totals) {
-    const unsigned char letter = static_cast<unsigned char>(
-        std::tolower(static_cast<unsigned char>(quickness_letter(totals[skill_rip], totals[skill_init]))));
+    const unsigned char letter = static_cast<unsigned char>(std::tolower(
+        static_cast<unsigned char>(quickness_letter(totals[skill_rip], totals[skill_init]))));
     if (letter < 'a' || letter > 'v')
         return "";
     const char* sentence = quickness_sentences[letter - 'a'];
@@ -270,8 +272,7 @@ std::string overview_text(const stat_values& s, const skill_values& totals) {
     add_band_sentences(text, f[formula_endurance], endurance, endurance_bands);
     text += '\n';
     add_band_sentences(text, f[formula_constitution],
-                       formula_value(f[formula_constitution], st, cn, sz, wl),
-                       constitution_bands);
+                       formula_value(f[formula_constitution], st, cn, sz, wl), constitution_bands);
     text += '\n';
     add_band_sentences(text, f[formula_encumbrance],
                        formula_value(f[formula_encumbrance], st, cn, sz, wl), encumbrance_bands);

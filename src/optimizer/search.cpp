@@ -73,8 +73,8 @@ stat_values candidate_of(const stat_values& base, const int (&increments)[6]) {
 }
 
 int score_plain(const stat_values& c) {
-    return skill_modifiers(c[stat_st], c[stat_sz], c[stat_wt], c[stat_wl], c[stat_sp],
-                           c[stat_df], true);
+    return skill_modifiers(c[stat_st], c[stat_sz], c[stat_wt], c[stat_wl], c[stat_sp], c[stat_df],
+                           true);
 }
 
 // The tables summed once per search: for each cumulative stat and each value 0 to 21 (all
@@ -137,15 +137,19 @@ struct running_sums {
 
 // The range of one increment when `left` points remain for it and the `after` loops
 // inside it: at least what those loops cannot take, at most 6 and what is left.
-int lowest(int left, int after) { return std::max(0, left - most_per_stat * after); }
-int highest(int left) { return std::min(most_per_stat, left); }
+int lowest(int left, int after) {
+    return std::max(0, left - most_per_stat * after);
+}
+int highest(int left) {
+    return std::min(most_per_stat, left);
+}
 
 } // namespace
 
 std::string alternative_line(const stat_values& s) {
     char line[96];
-    std::snprintf(line, sizeof line, "%4d %4d %4d %4d %4d %4d %4d\n", s[0], s[1], s[2], s[3],
-                  s[4], s[5], s[6]);
+    std::snprintf(line, sizeof line, "%4d %4d %4d %4d %4d %4d %4d\n", s[0], s[1], s[2], s[3], s[4],
+                  s[5], s[6]);
     return line;
 }
 

@@ -14,12 +14,23 @@ struct share_group {
 };
 
 // Style groups in listing order; the wall-of-steel group takes both of its codes.
-enum style_group { aimed, bashers, lungers, parry_lungers, parry_ripostes, parry_strikers,
-                   slashers, strikers, wall_of_steel, total_parries, style_group_count };
+enum style_group {
+    aimed,
+    bashers,
+    lungers,
+    parry_lungers,
+    parry_ripostes,
+    parry_strikers,
+    slashers,
+    strikers,
+    wall_of_steel,
+    total_parries,
+    style_group_count
+};
 enum hand_group { right_handed, left_handed, ambidextrous, hand_group_count };
 
 constexpr std::array<std::string_view, style_group_count> style_labels = {
-    "Aimed Blows", "Bashers", "Lungers", "Parry-Lungers", "Parry-Ripostes",
+    "Aimed Blows",    "Bashers",  "Lungers",  "Parry-Lungers",  "Parry-Ripostes",
     "Parry-Strikers", "Slashers", "Strikers", "Wall-Of-Steels", "Total Parries"};
 constexpr std::array<std::string_view, style_group_count> style_codes = {
     "AB", "BA", "LU", "PL", "PR", "PS", "SL", "ST", "WOS", "TP"};

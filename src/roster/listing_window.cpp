@@ -32,4 +32,6 @@ void build_listing() {
                       static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX)));
 }
 
-void reset_listing_state() { list_window = nullptr; }
+void reset_listing_state() {
+    list_window = nullptr;
+}

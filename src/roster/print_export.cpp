@@ -36,14 +36,15 @@ bool refused_name(const std::string& path) {
                std::filesystem::perms::none;
 }
 
-bool write_whole_file(const std::string& path,
-                      const std::function<bool(std::ostream&)>& write) {
+bool write_whole_file(const std::string& path, const std::function<bool(std::ostream&)>& write) {
     if (refused_name(path))
         return false;
     return replace_file(path, write) == replace_result::replaced;
 }
 
-void report_cannot_write() { report_error(0, "Could not open file for writing."); }
+void report_cannot_write() {
+    report_error(0, "Could not open file for writing.");
+}
 
 } // namespace
 

@@ -10,17 +10,17 @@
 
 // One warrior of the roster file: eleven texts, in the record's order.
 struct roster_entry {
-    std::string name;    // NAME_STR; a record with an empty name is never written
-    std::string arena;   // ARENA_STR; one word
-    std::string id;      // ID_STR; one word; (arena, id) identifies a warrior
-    std::string size;    // SIZE_STR; one word, may be empty
-    std::string team;    // TEAM_STR; one line
-    std::string style;   // STYLE_STR; one word, a style code as typed
-    std::string handed;  // HANDED_STR; one word, may be empty
-    std::string weapon;  // WEAPON_STR; one line
-    std::string armor;   // ARMOR_STR; one line
-    std::string tactic;  // TACTIC_STR; one line
-    std::string note;    // NOTE_TEXT; any number of lines, each with its line end
+    std::string name;   // NAME_STR; a record with an empty name is never written
+    std::string arena;  // ARENA_STR; one word
+    std::string id;     // ID_STR; one word; (arena, id) identifies a warrior
+    std::string size;   // SIZE_STR; one word, may be empty
+    std::string team;   // TEAM_STR; one line
+    std::string style;  // STYLE_STR; one word, a style code as typed
+    std::string handed; // HANDED_STR; one word, may be empty
+    std::string weapon; // WEAPON_STR; one line
+    std::string armor;  // ARMOR_STR; one line
+    std::string tactic; // TACTIC_STR; one line
+    std::string note;   // NOTE_TEXT; any number of lines, each with its line end
 
     bool operator==(const roster_entry&) const = default;
 };

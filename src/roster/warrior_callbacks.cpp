@@ -118,8 +118,14 @@ int list_warrior(ui_object*, ui_event*, int code) {
     return on_select(code, [] { open_in_mode(mode_list_criteria); });
 }
 
-int done_warrior(ui_object*, ui_event*, int code) { return on_select(code, finish_warrior_window); }
+int done_warrior(ui_object*, ui_event*, int code) {
+    return on_select(code, finish_warrior_window);
+}
 
-int next_warrior(ui_object*, ui_event*, int code) { return on_select(code, save_and_go_on); }
+int next_warrior(ui_object*, ui_event*, int code) {
+    return on_select(code, save_and_go_on);
+}
 
-int delete_warrior(ui_object*, ui_event*, int code) { return on_select(code, delete_shown); }
+int delete_warrior(ui_object*, ui_event*, int code) {
+    return on_select(code, delete_shown);
+}

@@ -7,17 +7,21 @@
 
 #include <array>
 
-inline constexpr int stat_count = 7;   // ST CN SZ WT WL SP DF
-inline constexpr int skill_count = 6;  // ATT DEC DEF INIT PAR RIP
+inline constexpr int stat_count = 7;    // ST CN SZ WT WL SP DF
+inline constexpr int skill_count = 6;   // ATT DEC DEF INIT PAR RIP
 inline constexpr int stat_columns = 30; // stat values 0 to 29
-inline constexpr int style_rows = 11;  // style index 0 to 9, and 10 for no style
-inline constexpr int band_count = 9;   // bands 1 to 9 of a formula
+inline constexpr int style_rows = 11;   // style index 0 to 9, and 10 for no style
+inline constexpr int band_count = 9;    // bands 1 to 9 of a formula
 inline constexpr int quickness_size = 21;
 
 enum stat_code { stat_st = 0, stat_cn, stat_sz, stat_wt, stat_wl, stat_sp, stat_df };
 enum skill_code { skill_att = 0, skill_dec, skill_def, skill_init, skill_par, skill_rip };
-enum formula_code { formula_damage = 0, formula_encumbrance, formula_endurance,
-                    formula_constitution };
+enum formula_code {
+    formula_damage = 0,
+    formula_encumbrance,
+    formula_endurance,
+    formula_constitution
+};
 
 // Modifiers a stat gives each skill at each stat value: [skill][value].
 using stat_skill_table = std::array<std::array<int, stat_columns>, skill_count>;

@@ -8,7 +8,9 @@ skill_values skill_totals{};
 
 namespace {
 
-bool over(int value, int limit) { return value > limit; }
+bool over(int value, int limit) {
+    return value > limit;
+}
 
 bool any_over(const std::array<int, 6>& values, int limit) {
     for (int v : values)
@@ -124,4 +126,6 @@ char quickness_letter(int row_value, int column_value) {
     return game_tables.quickness_table[row_value][column_value];
 }
 
-void reset_lookups() { skill_totals = {}; }
+void reset_lookups() {
+    skill_totals = {};
+}

@@ -31,7 +31,9 @@ QString from_utf8(std::string_view text) {
 
 } // namespace
 
-ui_window* ui_latest_shown_window(std::string_view name) { return ui_find_shown_window(name); }
+ui_window* ui_latest_shown_window(std::string_view name) {
+    return ui_find_shown_window(name);
+}
 
 std::vector<std::string> ui_shown_window_names() {
     std::vector<const ui_window*> shown;
@@ -56,8 +58,7 @@ int ui_shown_count(std::string_view name) {
     return count;
 }
 
-ui_object* ui_find_button(ui_window* window, std::string_view callback,
-                          std::optional<int> value) {
+ui_object* ui_find_button(ui_window* window, std::string_view callback, std::optional<int> value) {
     if (window == nullptr)
         return nullptr;
     QString action = from_utf8(callback);
@@ -88,7 +89,9 @@ void ui_run_pending() {
     }
 }
 
-std::optional<int> ui_loop_end_code() { return end_code; }
+std::optional<int> ui_loop_end_code() {
+    return end_code;
+}
 
 void ui_click(ui_object* button) {
     if (auto* clickable = qobject_cast<QAbstractButton*>(button->widget))

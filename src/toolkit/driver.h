@@ -23,8 +23,7 @@ int ui_shown_count(std::string_view name);
 
 // The button of the window whose action is `callback` (and whose value is `value`, when
 // given), or null.
-ui_object* ui_find_button(ui_window* window, std::string_view callback,
-                          std::optional<int> value);
+ui_object* ui_find_button(ui_window* window, std::string_view callback, std::optional<int> value);
 
 // The object's whole text as the screen shows it.
 std::string ui_screen_text(const ui_object* field);

@@ -54,8 +54,12 @@ int dispatch(ui_object* object, int code) {
     return object->function(object, &event, code);
 }
 
-bool exit_handled() { return exit_was_handled; }
-void clear_exit() { exit_was_handled = false; }
+bool exit_handled() {
+    return exit_was_handled;
+}
+void clear_exit() {
+    exit_was_handled = false;
+}
 
 } // namespace toolkit
 
@@ -75,7 +79,9 @@ void ui_set_busy_cursor(bool on) {
         QApplication::restoreOverrideCursor();
 }
 
-bool ui_busy_cursor() { return busy; }
+bool ui_busy_cursor() {
+    return busy;
+}
 
 int ui_loop_step() {
     if (!toolkit::exit_handled() && toolkit::any_window_shown())

@@ -114,9 +114,13 @@ void enforce_max_length(QWidget* widget) {
 
 } // namespace toolkit
 
-std::string ui_get_text(const ui_object* field) { return toolkit::to_bytes(screen_text_of(field)); }
+std::string ui_get_text(const ui_object* field) {
+    return toolkit::to_bytes(screen_text_of(field));
+}
 
-std::string ui_screen_text(const ui_object* field) { return screen_text_of(field).toStdString(); }
+std::string ui_screen_text(const ui_object* field) {
+    return screen_text_of(field).toStdString();
+}
 
 void ui_set_text(ui_object* field, std::string_view text) {
     if (field != nullptr)

@@ -28,11 +28,11 @@ struct ui_event {
 };
 
 // The event codes of the system.
-constexpr int EVENT_SELECT = 1002;    // a button pressed, Enter in a field, a list line chosen
-constexpr int EVENT_CURRENT = -204;   // the input focus moved into a field that has an action
-constexpr int EVENT_EXIT = 1000;      // the exit event was handled; the loop ends
-constexpr int EVENT_NO_WINDOW = -3;   // none of the program's windows is on the screen
-constexpr int EVENT_REDISPLAY = -10;  // a list shows the lines just added
+constexpr int EVENT_SELECT = 1002;   // a button pressed, Enter in a field, a list line chosen
+constexpr int EVENT_CURRENT = -204;  // the input focus moved into a field that has an action
+constexpr int EVENT_EXIT = 1000;     // the exit event was handled; the loop ends
+constexpr int EVENT_NO_WINDOW = -3;  // none of the program's windows is on the screen
+constexpr int EVENT_REDISPLAY = -10; // a list shows the lines just added
 
 // A callback: (object whose action it is, the event, the event code) -> event code.
 using ui_callback = int (*)(ui_object* object, ui_event* event, int code);

@@ -40,10 +40,10 @@ std::map<QListWidgetItem*, std::unique_ptr<ui_object>> lines;
 // stand for them: window, border, button, combo box, date, icon and prompt and title
 // (labels), scroll bar, string, text, time, vertical list.
 const QSet<QString>& known_component_classes() {
-    static const QSet<QString> classes = {
-        "QWidget",   "QDialog",     "QFrame",     "QGroupBox",      "QPushButton",
-        "QComboBox", "QDateEdit",   "QLabel",     "QScrollBar",     "QLineEdit",
-        "QPlainTextEdit", "QTimeEdit", "QListWidget"};
+    static const QSet<QString> classes = {"QWidget",     "QDialog",   "QFrame",         "QGroupBox",
+                                          "QPushButton", "QComboBox", "QDateEdit",      "QLabel",
+                                          "QScrollBar",  "QLineEdit", "QPlainTextEdit", "QTimeEdit",
+                                          "QListWidget"};
     return classes;
 }
 
@@ -262,7 +262,9 @@ void ui_set_callback_table(const callback_entry* entries, int count) {
     table_size = count;
 }
 
-void ui_set_resource_file(const std::string& path) { resource_override = path; }
+void ui_set_resource_file(const std::string& path) {
+    resource_override = path;
+}
 
 ui_window* ui_load_window(std::string_view resource_name) {
     std::string_view window_name = resource_name;
@@ -316,7 +318,9 @@ ui_object* ui_find_field(ui_window* window, std::string_view id) {
     return field == nullptr ? nullptr : toolkit::object_for(field, window);
 }
 
-void ui_map_fixed_font() { fixed_font = QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+void ui_map_fixed_font() {
+    fixed_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
 
 void ui_use_fixed_font(ui_object* field) {
     if (field == nullptr || field->widget == nullptr)

@@ -31,9 +31,15 @@ TEST(read_line_piece, reads_a_long_line_in_pieces_as_a_fixed_buffer_does) {
 }
 
 TEST(read_int, reads_as_percent_d_and_holds_huge_numbers_at_the_limit) {
-    const std::pair<const char*, int> cases[] = {
-        {"  42x", 42}, {"-7", -7}, {"+3", 3}, {"abc", 0}, {"", 0}, {"- 5", 0},
-        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"\t\n 8", 8}};
+    const std::pair<const char*, int> cases[] = {{"  42x", 42},
+                                                 {"-7", -7},
+                                                 {"+3", 3},
+                                                 {"abc", 0},
+                                                 {"", 0},
+                                                 {"- 5", 0},
+                                                 {"99999999999", INT_MAX},
+                                                 {"-99999999999", INT_MIN},
+                                                 {"\t\n 8", 8}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(read_int(text), expected) << '"' << text << '"';
 }

@@ -30,9 +30,9 @@ void set_overview_tables() {
                 {{0, 15}, {16, 25}, {26, 35}, {0, 0}, {36, 45}, {46, 1}});
     set_formula(formula_encumbrance, {1, 1, 0, 0},
                 {{0, 10}, {11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}});
-    set_formula(formula_damage, {2, 0, 1, 0},
-                {{0, 20}, {21, 30}, {33, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 80},
-                 {81, 90}, {91, 100}});
+    set_formula(
+        formula_damage, {2, 0, 1, 0},
+        {{0, 20}, {21, 30}, {33, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 80}, {81, 90}, {91, 100}});
     auto& grid = game_tables.quickness_table;
     for (int r = 3; r <= 20; ++r)
         for (int c = 3; c <= 20; ++c)
@@ -114,11 +114,21 @@ const std::string stupid_slow_clumsy = "is VERY STUPID\n\nis VERY SLOW\n\nis CLU
 TEST(overview_text, wit_sentence_on_both_sides_of_each_threshold) {
     set_overview_tables();
     const std::pair<int, const char*> cases[] = {
-        {3, "is VERY STUPID\n"},   {4, "is STUPID\n"},          {5, "is STUPID\n"},
-        {6, "is NOT very BRIGHT\n"}, {7, "is NOT very BRIGHT\n"}, {8, ""},
-        {12, ""},                  {13, "is BRIGHT\n"},         {14, "is BRIGHT\n"},
-        {15, "is INTELLIGENT\n"},  {16, "is INTELLIGENT\n"},    {17, "is VERY INTELLIGENT\n"},
-        {20, "is VERY INTELLIGENT\n"}, {21, "is a GENIUS!\n"},  {-5, "is VERY STUPID\n"},
+        {3, "is VERY STUPID\n"},
+        {4, "is STUPID\n"},
+        {5, "is STUPID\n"},
+        {6, "is NOT very BRIGHT\n"},
+        {7, "is NOT very BRIGHT\n"},
+        {8, ""},
+        {12, ""},
+        {13, "is BRIGHT\n"},
+        {14, "is BRIGHT\n"},
+        {15, "is INTELLIGENT\n"},
+        {16, "is INTELLIGENT\n"},
+        {17, "is VERY INTELLIGENT\n"},
+        {20, "is VERY INTELLIGENT\n"},
+        {21, "is a GENIUS!\n"},
+        {-5, "is VERY STUPID\n"},
     };
     for (const auto& [wt, sentence] : cases) {
         const std::string text = overview_text({0, 0, 0, wt, 0, 0, 0}, {});
@@ -130,16 +140,32 @@ TEST(overview_text, wit_sentence_on_both_sides_of_each_threshold) {
 TEST(overview_text, quickness_sentence_for_each_letter) {
     set_overview_tables();
     const std::pair<char, const char*> cases[] = {
-        {'a', "is VERY SLOW\n"}, {'b', "is VERY SLOW and INACTIVE\n"},
-        {'c', "is VERY INACTIVE\n"}, {'d', "is SLOW\n"}, {'e', "is SLOW and INACTIVE\n"},
-        {'f', "is INACTIVE\n"}, {'g', ""}, {'h', "is QUICK\n"}, {'i', "is QUICK and ACTIVE\n"},
-        {'j', "is ACTIVE\n"}, {'k', "is VERY QUICK\n"}, {'l', "is VERY QUICK and ACTIVE\n"},
-        {'m', "is VERY ACTIVE\n"}, {'n', "is EXTREMELY QUICK\n"},
-        {'o', "is EXTREMELY QUICK and ACTIVE\n"}, {'p', "is EXTREMELY ACTIVE\n"},
-        {'q', "is INCREDIBLY QUICK\n"}, {'r', "is INCREDIBLY QUICK and ACTIVE\n"},
-        {'s', "is INCREDIBLY ACTIVE\n"}, {'t', "is SENSATIONALLY QUICK\n"},
-        {'u', "is SENSATIONALLY QUICK and ACTIVE\n"}, {'v', "is SENSATIONALLY ACTIVE\n"},
-        {'V', "is SENSATIONALLY ACTIVE\n"}, {'w', ""}, {'*', ""}, {'\0', ""},
+        {'a', "is VERY SLOW\n"},
+        {'b', "is VERY SLOW and INACTIVE\n"},
+        {'c', "is VERY INACTIVE\n"},
+        {'d', "is SLOW\n"},
+        {'e', "is SLOW and INACTIVE\n"},
+        {'f', "is INACTIVE\n"},
+        {'g', ""},
+        {'h', "is QUICK\n"},
+        {'i', "is QUICK and ACTIVE\n"},
+        {'j', "is ACTIVE\n"},
+        {'k', "is VERY QUICK\n"},
+        {'l', "is VERY QUICK and ACTIVE\n"},
+        {'m', "is VERY ACTIVE\n"},
+        {'n', "is EXTREMELY QUICK\n"},
+        {'o', "is EXTREMELY QUICK and ACTIVE\n"},
+        {'p', "is EXTREMELY ACTIVE\n"},
+        {'q', "is INCREDIBLY QUICK\n"},
+        {'r', "is INCREDIBLY QUICK and ACTIVE\n"},
+        {'s', "is INCREDIBLY ACTIVE\n"},
+        {'t', "is SENSATIONALLY QUICK\n"},
+        {'u', "is SENSATIONALLY QUICK and ACTIVE\n"},
+        {'v', "is SENSATIONALLY ACTIVE\n"},
+        {'V', "is SENSATIONALLY ACTIVE\n"},
+        {'w', ""},
+        {'*', ""},
+        {'\0', ""},
     };
     const std::string head = "is VERY STUPID\n\n";
     for (const auto& [letter, sentence] : cases) {
@@ -163,10 +189,15 @@ TEST(overview_text, quickness_sentence_for_each_letter) {
 TEST(overview_text, coordination_on_both_sides_of_each_threshold) {
     set_overview_tables();
     const std::pair<int, const char*> cases[] = {
-        {16, "is CLUMSY\n\n"},  {17, "is SLIGHTLY UNCOORDINATED\n\n"},
-        {20, "is SLIGHTLY UNCOORDINATED\n\n"}, {21, ""}, {27, ""},
-        {28, "is HIGHLY COORDINATED\n\n"}, {31, "is HIGHLY COORDINATED\n\n"},
-        {32, "is VERY HIGHLY COORDINATED\n\n"}, {39, "is VERY HIGHLY COORDINATED\n\n"},
+        {16, "is CLUMSY\n\n"},
+        {17, "is SLIGHTLY UNCOORDINATED\n\n"},
+        {20, "is SLIGHTLY UNCOORDINATED\n\n"},
+        {21, ""},
+        {27, ""},
+        {28, "is HIGHLY COORDINATED\n\n"},
+        {31, "is HIGHLY COORDINATED\n\n"},
+        {32, "is VERY HIGHLY COORDINATED\n\n"},
+        {39, "is VERY HIGHLY COORDINATED\n\n"},
         {40, "is a MARVEL of FIGHTING COORDINATION\n\n"},
     };
     const std::string head = "is VERY STUPID\n\nis VERY SLOW\n\n";
@@ -202,7 +233,8 @@ TEST(add_skill_sentences, rows_by_skill_value_and_columns_by_wit) {
         {skill_att, 6, 21, ""},
         {skill_att, 7, 21, "   is always thinking of feints and ploys to be used in attacks\n"},
         {skill_att, 9, 15, "   has an unusual fighting style that confuses many opponents\n"},
-        {skill_att, 10, 17, "   uses an unusual fighting style, deadly to slower, less active foes\n"},
+        {skill_att, 10, 17,
+         "   uses an unusual fighting style, deadly to slower, less active foes\n"},
         {skill_att, 10, 16, "   makes very clever attacks\n"},
         {skill_att, 10, 14, "   landing blows on vital areas\n"},
         {skill_att, 10, 12, "   he lands blows on less protected areas\n"},
@@ -245,11 +277,13 @@ TEST(overview_text, footwork_sentences_from_def_and_par) {
         int par; // totals: the skill values are 5 times these
         const char* sentences;
     } cases[] = {
-        {10, 10, "is INCREDIBLY QUICK and ELUSIVE on his feet\n"
-                 "   making even dangerous opponents look harmless\n"},
+        {10, 10,
+         "is INCREDIBLY QUICK and ELUSIVE on his feet\n"
+         "   making even dangerous opponents look harmless\n"},
         {10, 9, "is INCREDIBLY QUICK and ELUSIVE on his feet\n"},
-        {10, 3, "is INCREDIBLY QUICK and ELUSIVE on his feet\n"
-                "   relying on his speed to stay out of danger\n"},
+        {10, 3,
+         "is INCREDIBLY QUICK and ELUSIVE on his feet\n"
+         "   relying on his speed to stay out of danger\n"},
         {7, 3, "is VERY QUICK on his feet\n   avoiding rather than trading blows\n"},
         {9, 4, "is VERY QUICK on his feet\n"},
         {4, 10, "is QUICK on his feet\n   and is well able to protect himself\n"},
@@ -259,15 +293,16 @@ TEST(overview_text, footwork_sentences_from_def_and_par) {
     };
     for (const auto& c : cases) {
         const std::string text = overview_text({}, {0, 0, c.def, 0, c.par, 0});
-        const std::string tail = std::string("weapons\n\n") + c.sentences + "\ndoes LITTLE DAMAGE\n";
-        EXPECT_TRUE(text.ends_with(tail))
-            << "DEF " << c.def << " PAR " << c.par << "\n--- found\n" << visible(text);
+        const std::string tail =
+            std::string("weapons\n\n") + c.sentences + "\ndoes LITTLE DAMAGE\n";
+        EXPECT_TRUE(text.ends_with(tail)) << "DEF " << c.def << " PAR " << c.par << "\n--- found\n"
+                                          << visible(text);
     }
 }
 
 TEST(wit_grade, five_grades) {
-    const std::pair<int, int> cases[] = {{30, 1}, {21, 1}, {20, 2}, {17, 2}, {16, 3}, {15, 3},
-                                         {14, 4}, {13, 4}, {12, 5}, {-3, 5}};
+    const std::pair<int, int> cases[] = {{30, 1}, {21, 1}, {20, 2}, {17, 2}, {16, 3},
+                                         {15, 3}, {14, 4}, {13, 4}, {12, 5}, {-3, 5}};
     for (const auto& [wt, grade] : cases)
         EXPECT_EQ(wit_grade(wt), grade) << "WT " << wt;
 }

@@ -19,7 +19,7 @@ TEST(tweak_totals, needs_84_and_takes_values_up_to_25) {
     for (int c = 0; c < stat_columns; ++c)
         game_tables.stat_skill_tables[stat_wt][skill_init][c] = 1;
     // The sum counts CN too; SZ 0 and WT 0 leave INIT at 1.
-    EXPECT_FALSE(tweak_totals({14, 14, 14, 13, 14, 7, 7}).has_value()); // 83
+    EXPECT_FALSE(tweak_totals({14, 14, 14, 13, 14, 7, 7}).has_value());                     // 83
     EXPECT_EQ(tweak_totals({14, 15, 14, 13, 14, 7, 7}), (skill_values{0, 0, 0, 14, 0, 0})); // 84
     EXPECT_EQ(tweak_totals({14, 21, 14, 13, 14, 7, 7}), (skill_values{0, 0, 0, 14, 0, 0})); // 90
     EXPECT_EQ(tweak_totals({14, 15, 2, 25, 14, 7, 7}), (skill_values{0, 0, 0, 26, 0, 0}));

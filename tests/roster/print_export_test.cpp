@@ -42,11 +42,10 @@ TEST(export_file, holds_the_version_line_and_every_entry_empty_names_included) {
     roster_entries entries = {named("Smith", "3", "17"), named("", "3", "20"),
                               named("Smaug", "4", "2")};
     ASSERT_TRUE(write_export_file("SM.DAT", entries));
-    EXPECT_EQ(read_file("SM.DAT"),
-              with_line_ends("3.3\n"
-                             "Smith\n17 3 \n\n \n\n\n\n***\n"
-                             "\n20 3 \n\n \n\n\n\n***\n"
-                             "Smaug\n2 4 \n\n \n\n\n\n***\n"));
+    EXPECT_EQ(read_file("SM.DAT"), with_line_ends("3.3\n"
+                                                  "Smith\n17 3 \n\n \n\n\n\n***\n"
+                                                  "\n20 3 \n\n \n\n\n\n***\n"
+                                                  "Smaug\n2 4 \n\n \n\n\n\n***\n"));
 }
 
 TEST(export_file, reads_back_as_the_same_roster) {

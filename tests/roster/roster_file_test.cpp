@@ -11,8 +11,8 @@
 #include "app/errors.h"
 #include "app/text_io.h"
 #include "roster/roster_file.h"
-#include "roster_reference.h"
 #include "roster_entries.h"
+#include "roster_reference.h"
 #include "support/fixtures.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "app/errors.h"
 #include "roster/roster_file.h"
-#include "roster_reference.h"
 #include "roster_entries.h"
+#include "roster_reference.h"
 #include "support/fixtures.h"
 
 namespace {

@@ -21,9 +21,9 @@ class fresh_directory_listener : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& info) override {
         origin_ = std::filesystem::current_path();
         std::random_device random;
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("tq-test-" + std::string(info.name()).substr(0, 40) + "-" +
-                      std::to_string(random()));
+        directory_ =
+            std::filesystem::temp_directory_path() /
+            ("tq-test-" + std::string(info.name()).substr(0, 40) + "-" + std::to_string(random()));
         std::filesystem::create_directories(directory_);
         std::filesystem::current_path(directory_);
         reset_program_state();

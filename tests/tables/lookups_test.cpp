@@ -30,7 +30,7 @@ struct modifier_case {
     const char* what;
     std::array<int, 6> stats; // ST SZ WT WL SP DF
     bool strict;
-    skill_values totals;      // ATT DEC DEF INIT PAR RIP
+    skill_values totals; // ATT DEC DEF INIT PAR RIP
     int result;
 };
 
@@ -59,13 +59,34 @@ TEST(skill_modifiers, bounds_columns_and_strict_flag) {
 
 TEST(style_index, codes_names_and_test_order) {
     const std::pair<const char*, int> cases[] = {
-        {"AB", 0},           {"ab", 0},            {"Aimed Blow", 0},     {"Aimed Bash", 0},
-        {"BA", 1},           {"Basher", 1},        {"LU", 2},             {"Lunge", 2},
-        {"Parry-Lunge", 3},  {"pl", 3},            {"Parry-Riposte", 4},  {"PR", 4},
-        {"Parry-Strike", 5}, {"Parry Lunge Strike", 3}, {"Slash", 6},     {"sl", 6},
-        {"Strike", 7},       {"st", 7},            {"ws", 8},             {"WOS", 8},
-        {"Wall of Steel", 8}, {"Waste", 8},        {"Total Parry", 9},    {"tp", 9},
-        {"", 10},            {"AB ", 10},          {"lunge", 10},         {"Parry", 10},
+        {"AB", 0},
+        {"ab", 0},
+        {"Aimed Blow", 0},
+        {"Aimed Bash", 0},
+        {"BA", 1},
+        {"Basher", 1},
+        {"LU", 2},
+        {"Lunge", 2},
+        {"Parry-Lunge", 3},
+        {"pl", 3},
+        {"Parry-Riposte", 4},
+        {"PR", 4},
+        {"Parry-Strike", 5},
+        {"Parry Lunge Strike", 3},
+        {"Slash", 6},
+        {"sl", 6},
+        {"Strike", 7},
+        {"st", 7},
+        {"ws", 8},
+        {"WOS", 8},
+        {"Wall of Steel", 8},
+        {"Waste", 8},
+        {"Total Parry", 9},
+        {"tp", 9},
+        {"", 10},
+        {"AB ", 10},
+        {"lunge", 10},
+        {"Parry", 10},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(style_index(text), expected) << '"' << text << '"';
@@ -82,23 +103,23 @@ TEST(formula_value, sums_coefficient_times_stat) {
 
 TEST(in_band, first_middle_last_and_absent_bands) {
     formula f;
-    f.bands[0] = {50, 10};  // band 1: no lower end
+    f.bands[0] = {50, 10}; // band 1: no lower end
     f.bands[1] = {5, 8};
     f.bands[2] = {-100, 0}; // absent
     f.bands[3] = {20, 21};
-    f.bands[4] = {0, 0};    // absent
+    f.bands[4] = {0, 0}; // absent
     struct {
         int k;
         int value;
         bool last;
         bool expected;
     } cases[] = {
-        {1, -5, false, true},   {1, 10, false, true},  {1, 11, false, false},
-        {2, 4, false, false},   {2, 5, false, true},   {2, 8, false, true},
-        {2, 9, false, false},   {2, 9, true, true},    {3, -100, false, false},
-        {3, 0, true, false},    {4, 1000, true, true}, {4, 1000, false, false},
-        {4, 19, true, false},   {5, 0, true, false},   {5, 0, false, false},
-        {0, 0, false, false},   {10, 0, true, false},  {-1, 0, false, false},
+        {1, -5, false, true}, {1, 10, false, true},  {1, 11, false, false},
+        {2, 4, false, false}, {2, 5, false, true},   {2, 8, false, true},
+        {2, 9, false, false}, {2, 9, true, true},    {3, -100, false, false},
+        {3, 0, true, false},  {4, 1000, true, true}, {4, 1000, false, false},
+        {4, 19, true, false}, {5, 0, true, false},   {5, 0, false, false},
+        {0, 0, false, false}, {10, 0, true, false},  {-1, 0, false, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(in_band(f, c.k, c.value, c.last), c.expected)

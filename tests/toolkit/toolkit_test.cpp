@@ -47,8 +47,12 @@ TEST_F(toolkit_window, every_byte_survives_a_field_and_no_break_spaces_stay) {
     ui_set_text(field("LONG_STR"), all_bytes);
     EXPECT_EQ(ui_get_text(field("LONG_STR")), all_bytes);
 
-    ui_set_whole_text(field("NOTE_TEXT"), "a\xA0" "b\nc\xE9", 100);
-    EXPECT_EQ(ui_get_text(field("NOTE_TEXT")), "a\xA0" "b\nc\xE9");
+    ui_set_whole_text(field("NOTE_TEXT"),
+                      "a\xA0"
+                      "b\nc\xE9",
+                      100);
+    EXPECT_EQ(ui_get_text(field("NOTE_TEXT")), "a\xA0"
+                                               "b\nc\xE9");
     EXPECT_EQ(ui_screen_text(field("NOTE_TEXT")), "a\u00A0b\nc\u00E9");
 }
 
@@ -71,9 +75,9 @@ TEST_F(toolkit_window, actions_get_select_on_press_and_enter_and_current_on_focu
     ui_press_return(field("SHORT_STR"));
     ui_enter_field(field("SHORT_STR"));
     ui_enter_field(field("LONG_STR")); // no action: no call
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"FIELDS_WINDOW", EVENT_SELECT}, {"FIELDS_WINDOW", EVENT_SELECT},
-        {"FIELDS_WINDOW", EVENT_CURRENT}};
+    const std::vector<std::pair<std::string, int>> expected = {{"FIELDS_WINDOW", EVENT_SELECT},
+                                                               {"FIELDS_WINDOW", EVENT_SELECT},
+                                                               {"FIELDS_WINDOW", EVENT_CURRENT}};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(ui_object_value(ui_find_button(window, "record", 7)), 7);
     EXPECT_EQ(ui_object_value(ui_find_button(window, "record", std::nullopt)), 0);

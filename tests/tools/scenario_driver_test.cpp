@@ -19,8 +19,7 @@ struct driver_run {
 driver_run run_driver(const std::string& scenario) {
     write_file("case.scn", scenario);
     copy_game_tables();
-    std::string command = std::string(TQ_BINARY_DIR) +
-                          "/tq-scenario case.scn > out.txt 2> err.txt";
+    std::string command = std::string(TQ_BINARY_DIR) + "/tq-scenario case.scn > out.txt 2> err.txt";
     int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file("out.txt"), read_file("err.txt")};
 }
@@ -42,11 +41,11 @@ TEST(scenario_driver, failed_expect_exits_1_naming_file_line_and_both_texts) {
 
 TEST(scenario_driver, steps_that_fail_exit_1) {
     const char* cases[] = {
-        "start\nstart\n",                         // started twice
-        "start\npress TQ_WINDOW no_such_action\n", // no such button
-        "start\npress NO_WINDOW run_quit\n",       // no such window
-        "start\ntype TQ_WINDOW NO_FIELD x\n",      // no such field
-        "start\nended 1000\n",                     // the loop still runs
+        "start\nstart\n",                                     // started twice
+        "start\npress TQ_WINDOW no_such_action\n",            // no such button
+        "start\npress NO_WINDOW run_quit\n",                  // no such window
+        "start\ntype TQ_WINDOW NO_FIELD x\n",                 // no such field
+        "start\nended 1000\n",                                // the loop still runs
         "start\npress TQ_WINDOW run_quit\nshown TQ_WINDOW\n", // after the end
         "start\ncursor busy\n",
         "start\nshown TQ_WINDOW 2\n",
@@ -56,8 +55,8 @@ TEST(scenario_driver, steps_that_fail_exit_1) {
 }
 
 TEST(scenario_driver, unreadable_scenarios_exit_2_before_any_step_runs) {
-    const char* cases[] = {"start\nfly TQ_WINDOW\n", "start\nexpect A B \"open\n",
-                           "start\npress\n", "start\nexpect A B \"\\q\"\n"};
+    const char* cases[] = {"start\nfly TQ_WINDOW\n", "start\nexpect A B \"open\n", "start\npress\n",
+                           "start\nexpect A B \"\\q\"\n"};
     for (const char* scenario : cases) {
         driver_run run = run_driver(scenario);
         EXPECT_EQ(run.status, 2) << scenario;
