@@ -6,7 +6,7 @@ set -eu
 # libclang-rt-dev holds the fuzzer and sanitizer libraries of Clang, which the clang
 # package only recommends.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev libgl-dev
-libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang libclang-rt-dev dpkg-dev"
+libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang clang-format libclang-rt-dev dpkg-dev"
 
 missing=""
 for package in $packages; do

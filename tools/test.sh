@@ -1,11 +1,15 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the unit tests and the
-# end-to-end scenarios; then the same tests again in a build with AddressSanitizer and
+# Installs what is missing, checks the formatting, builds, and runs every test: the unit
+# tests and the end-to-end scenarios; then the same tests again in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, which halts at the first report; last, the fuzz targets over
 # their seeds.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
+
+# Every source in the house style of .clang-format; a difference fails the run.
+(cd "$root" && find src tools tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print |
+    xargs clang-format --dry-run --Werror)
 
 "$root/tools/build.sh" "$root/build"
 (cd "$root/build" && ctest --output-on-failure -j2)
