@@ -101,14 +101,21 @@ void ui_click(ui_object* button) {
 
 void ui_type_text(ui_object* field, std::string_view text) {
     QString typed = from_utf8(text);
-    if (auto* line_edit = qobject_cast<QLineEdit*>(field->widget)) {
+    // Typing into a field that is read-only or switched off changes nothing.
+    if (!field->widget->isEnabled()) {
+        ui_run_pending();
+        return;
+    }
+    if (auto* line_edit = qobject_cast<QLineEdit*>(field->widget);
+        line_edit != nullptr && !line_edit->isReadOnly()) {
         // One character at a time, as a person types: the field's maximum length and the
         // characters it refuses apply to each keystroke.
         line_edit->selectAll();
         line_edit->del();
         for (QChar character : typed)
             line_edit->insert(QString(character));
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(field->widget)) {
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(field->widget);
+               plain != nullptr && !plain->isReadOnly()) {
         plain->selectAll();
         plain->insertPlainText(typed);
     }

@@ -64,6 +64,10 @@ TEST_F(toolkit_window, typing_stops_at_the_maximum_length) {
     EXPECT_EQ(ui_get_text(field("NOTE_TEXT")), "0123456789");
     ui_type_text(field("WORD_STR"), "Big Guy");
     EXPECT_EQ(ui_get_text(field("WORD_STR")), "BigGuy") << "a one-word field takes no blank";
+    ui_set_text(field("READ_ONLY_STR"), "shown");
+    ui_type_text(field("READ_ONLY_STR"), "typed");
+    EXPECT_EQ(ui_get_text(field("READ_ONLY_STR")), "shown")
+        << "nobody types into a read-only field";
     ui_set_whole_text(field("NOTE_TEXT"), "short", 3);
     EXPECT_EQ(ui_get_text(field("NOTE_TEXT")), "sho");
     EXPECT_TRUE(calls.empty()) << "filling or typing fires no action";
