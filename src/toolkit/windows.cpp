@@ -238,7 +238,7 @@ bool ui_open_display(int argc, char** argv) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
         std::getenv("QT_QPA_PLATFORM") == nullptr) {
         std::cerr << "tq: there is no screen to show the windows on (neither DISPLAY nor "
-                     "WAYLAND_DISPLAY is set); start the program from a desktop session\n";
+                     "WAYLAND_DISPLAY is set); start the program from the desktop\n";
         return false;
     }
 #endif
