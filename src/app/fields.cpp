@@ -28,3 +28,7 @@ std::string get_field_text(ui_window* window, std::string_view id, std::size_t c
         text.resize(capacity - 1);
     return text;
 }
+
+void set_fixed_font() {
+    ui_map_fixed_font();
+}

@@ -21,5 +21,9 @@ void set_field_text(ui_window* window, std::string_view id, std::string_view tex
 std::string get_field_text(ui_window* window, std::string_view id,
                            std::size_t capacity = field_buffer_size);
 
+// Maps logical font 3 of the display to the system's fixed-pitch font, once at start-up;
+// the screens that show column-aligned text switch their fields to it.
+void set_fixed_font();
+
 // The field, or null after reporting it missing on standard error.
 ui_object* find_field_or_warn(ui_window* window, std::string_view id);

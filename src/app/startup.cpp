@@ -5,6 +5,7 @@
 
 #include "app/callbacks.h"
 #include "app/errors.h"
+#include "app/fields.h"
 #include "roster/modes.h"
 #include "roster/roster_file.h"
 #include "tables/game_tables.h"
@@ -23,7 +24,7 @@ std::optional<int> start_program() {
         std::cout << "Could not load ERROR_WINDOW from tq.dat...\n" << std::flush;
         return 0;
     }
-    ui_map_fixed_font();
+    set_fixed_font();
     main_window = ui_load_window("TQ.DAT~TQ_WINDOW");
     if (main_window == nullptr)
         report_error(1, "Error 100 - No mem for TQ_WINDOW");
