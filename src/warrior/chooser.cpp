@@ -11,6 +11,7 @@
 #include "app/fields.h"
 #include "app/text_io.h"
 #include "tables/personal_screen.h"
+#include "warrior/dir_scan.h"
 #include "warrior/file_name.h"
 #include "warrior/warrior_detail.h"
 #include "warrior/warrior_file.h"
@@ -26,23 +27,16 @@ constexpr int line_width = 20;
 // A label is the first line of a file, at most 19 bytes of it.
 constexpr std::size_t label_capacity = 19;
 
-// Whether a scanned name marks a warrior file: ".TXT" anywhere once it is upper-cased,
-// so notes.TxT and a.txt.bak are warrior files and old.bak is not.
-bool names_warrior_file(std::string name) {
-    for (char& c : name)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return name.find(".TXT") != std::string::npos;
-}
-
-// Every entry the platform does not mark as a folder is a file, one that cannot be
-// opened (a broken link) included; but pipes, devices and sockets are skipped, since
-// opening one could wait for ever.
-bool counts_as_file(const std::filesystem::directory_entry& entry) {
-    std::error_code error;
-    const std::filesystem::file_type type = entry.status(error).type();
-    return type == std::filesystem::file_type::regular ||
-           type == std::filesystem::file_type::not_found;
+// Whether a scanned entry is a warrior file: its upper-cased name holds ".TXT" anywhere
+// (so notes.TxT and a.txt.bak are warrior files and old.bak is not), and it is a file.
+// Every entry the platform does not mark as a folder is a file, one that cannot be opened
+// (a broken link) included; but pipes, devices and sockets are skipped, since opening one
+// could wait for ever.
+bool is_warrior_file(const dir_entry& entry) {
+    return entry.name.find(".TXT") != std::string::npos &&
+           entry.kind == dir_entry::entry_kind::file &&
+           (entry.type == std::filesystem::file_type::regular ||
+            entry.type == std::filesystem::file_type::not_found);
 }
 
 std::optional<std::string> first_line(const std::filesystem::path& path) {
@@ -66,13 +60,13 @@ std::string read_label(std::istream& file) {
 
 warrior_file_scan scan_warrior_files() {
     warrior_file_scan scan;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(warriors_folder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (!names_warrior_file(it->path().filename().string()) || !counts_as_file(*it))
+    dir_scan position;
+    for (std::optional<dir_entry> entry = first_dir_entry(position, warriors_folder); entry;
+         entry = next_dir_entry(position)) {
+        if (!is_warrior_file(*entry))
             continue;
         scan.found = true;
-        if (std::optional<std::string> label = first_line(it->path()))
+        if (std::optional<std::string> label = first_line(entry->path))
             scan.labels.push_back(*label);
         else
             scan.unreadable = true;
