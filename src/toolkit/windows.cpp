@@ -36,14 +36,40 @@ QFont fixed_font;
 std::map<QObject*, std::unique_ptr<ui_object>> objects;
 std::map<QListWidgetItem*, std::unique_ptr<ui_object>> lines;
 
-// The thirteen kinds of component a window may be made of, as the widget classes that
-// stand for them: window, border, button, combo box, date, icon and prompt and title
-// (labels), scroll bar, string, text, time, vertical list.
+// The thirteen kinds of component a window may be made of, with the type numbers the
+// system's resource files stored them under, and the widget classes that stand for them
+// here. A label serves as prompt, icon and title alike.
+struct component_kind {
+    const char* name;
+    int number;
+    const char* widget_classes[2];
+};
+
+constexpr component_kind component_kinds[] = {
+    {"UIW_BORDER", 1, {"QFrame", "QGroupBox"}},
+    {"UIW_BUTTON", 2, {"QPushButton", nullptr}},
+    {"UIW_DATE", 3, {"QDateEdit", nullptr}},
+    {"UIW_ICON", 5, {"QLabel", nullptr}},
+    {"UIW_PROMPT", 11, {"QLabel", nullptr}},
+    {"UIW_STRING", 13, {"QLineEdit", nullptr}},
+    {"UIW_TEXT", 15, {"QPlainTextEdit", nullptr}},
+    {"UIW_TIME", 16, {"QTimeEdit", nullptr}},
+    {"UIW_TITLE", 17, {"QLabel", nullptr}},
+    {"UIW_SCROLL_BAR", 1005, {"QScrollBar", nullptr}},
+    {"UIW_WINDOW", 1007, {"QWidget", "QDialog"}},
+    {"UIW_COMBO_BOX", 1008, {"QComboBox", nullptr}},
+    {"UIW_VT_LIST", 1010, {"QListWidget", nullptr}},
+};
+
 const QSet<QString>& known_component_classes() {
-    static const QSet<QString> classes = {"QWidget",     "QDialog",   "QFrame",         "QGroupBox",
-                                          "QPushButton", "QComboBox", "QDateEdit",      "QLabel",
-                                          "QScrollBar",  "QLineEdit", "QPlainTextEdit", "QTimeEdit",
-                                          "QListWidget"};
+    static const QSet<QString> classes = [] {
+        QSet<QString> all;
+        for (const component_kind& kind : component_kinds)
+            for (const char* widget_class : kind.widget_classes)
+                if (widget_class != nullptr)
+                    all.insert(widget_class);
+        return all;
+    }();
     return classes;
 }
 
