@@ -99,7 +99,11 @@ TEST(window_names, every_string_id_and_window_the_code_asks_for_exists) {
     const std::set<std::string> objects = matches(all_files("/resources/windows", ".ui"),
                                                   std::regex(R"re(<widget [^>]*name="([^"]+)")re"));
     const std::set<std::string> windows = window_files();
-    const std::string code = all_files("/src", ".cpp") + all_files("/src", ".h");
+    // The program's own code; the toolkit asks for no field by name.
+    std::string code;
+    for (const char* folder :
+         {"/src/app", "/src/roster", "/src/warrior", "/src/tables", "/src/optimizer"})
+        code += all_files(folder, ".cpp") + all_files(folder, ".h");
     for (const std::string& word : matches(code, std::regex(R"re("([A-Z][A-Z0-9_]*)")re"))) {
         if (not_ids.count(word))
             continue;
