@@ -118,10 +118,24 @@ void append_entry(const roster_entry& entry) {
         report_error(1, "Error 105 - could not open tqd.dat file for writing");
         return;
     }
+    file.seekg(0, std::ios::end);
+    const std::streamoff old_size = file.tellg();
+    file.clear();
     if (ends_inside_a_line(file))
         file.write(platform_line_end.data(),
                    static_cast<std::streamsize>(platform_line_end.size()));
     write_record(file, entry);
+    file.flush();
+    if (file)
+        return;
+    // A disk that fills up part way would leave half a record at the end of the roster,
+    // which the next load would read as a warrior of its own: it is cut off again.
+    file.close();
+    std::error_code ignored;
+    if (old_size >= 0)
+        std::filesystem::resize_file(roster_file_name, static_cast<std::uintmax_t>(old_size),
+                                     ignored);
+    report_error(0, roster_unchanged_message);
 }
 
 void delete_from_file(const roster_entry& entry) {

@@ -2,10 +2,12 @@
 // callback; the exact bytes left behind, and tqd.dat left as it was when a rewrite fails.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "app/errors.h"
@@ -57,6 +59,27 @@ TEST(append_entry, reports_a_file_it_cannot_open_with_code_1) {
     append_entry(warrior("Smith", "3", "17"));
     EXPECT_EQ(last_error_message(), "Error 105 - could not open tqd.dat file for writing");
     EXPECT_EQ(error_code, 1);
+}
+
+TEST(append_entry, a_disk_that_fills_up_part_way_leaves_no_half_record) {
+    const std::string before = record_bytes(warrior("Smith", "3", "17"));
+    write_file(roster_file_name, before);
+    roster_entry long_note = warrior("Jones", "4", "8");
+    long_note.note = std::string(200, 'x') + "\n";
+    // The process may write no file beyond a few bytes more than the roster holds: the
+    // record's write stops part way, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = before.size() + 20;
+    setrlimit(RLIMIT_FSIZE, &small);
+    append_entry(long_note);
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    EXPECT_EQ(read_file(roster_file_name), before);
+    EXPECT_EQ(last_error_message(),
+              "Error 105 - could not write tqd.dat; the roster file is unchanged");
+    EXPECT_EQ(error_code, 0);
 }
 
 TEST(delete_from_file, removes_every_record_of_the_pair_and_every_empty_name) {
