@@ -30,12 +30,7 @@ std::optional<std::string> read_info_text(const std::string& path) {
 
 bool write_info_text(const std::string& path, const std::string& text) {
     return replace_file(path, [&](std::ostream& out) {
-               for (char c : text) {
-                   if (c == '\n')
-                       out << platform_line_end;
-                   else
-                       out.put(c);
-               }
+               write_with_line_ends(out, text);
                return static_cast<bool>(out);
            }) == replace_result::replaced;
 }

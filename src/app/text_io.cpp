@@ -99,6 +99,25 @@ int read_int(std::string_view text) {
     return scan_int(text, value, used) ? value : 0;
 }
 
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (ascii_upper(a[i]) != ascii_upper(b[i]))
+            return false;
+    return true;
+}
+
+void write_with_line_ends(std::ostream& out, std::string_view text) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
+         start = end + 1) {
+        out.write(text.data() + start, static_cast<std::streamsize>(end - start));
+        out << platform_line_end;
+    }
+    out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
+}
+
 std::string replacement_path(const std::string& path) {
     return path + ".new";
 }

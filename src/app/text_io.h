@@ -28,6 +28,14 @@ constexpr bool is_white_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// An ASCII letter in upper case, every other byte as it is: the system folds letter
+// case for ASCII letters only.
+constexpr char ascii_upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+// Whether two texts are the same once their ASCII letters are folded.
+bool equals_ignoring_case(std::string_view a, std::string_view b);
+
 // The number at the start of a text, read as "%d" reads it: leading white space, an
 // optional sign, decimal digits. A text that holds no number counts as 0; a number
 // beyond the 32-bit range is held at the nearest end of it.
@@ -41,6 +49,9 @@ inline constexpr std::string_view platform_line_end = "\r\n";
 #else
 inline constexpr std::string_view platform_line_end = "\n";
 #endif
+
+// Writes a text whose line ends are "\n" with the platform's line ends.
+void write_with_line_ends(std::ostream& out, std::string_view text);
 
 enum class replace_result { replaced, cannot_create, cannot_write, cannot_rename };
 

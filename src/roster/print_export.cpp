@@ -13,17 +13,6 @@
 
 namespace {
 
-// Writes text whose line ends are "\n" with the platform's line ends.
-void write_with_line_ends(std::ostream& out, std::string_view text) {
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
-         start = end + 1) {
-        out.write(text.data() + start, static_cast<std::streamsize>(end - start));
-        out << platform_line_end;
-    }
-    out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
-}
-
 // A name that cannot be a file to write: empty, or a file the user has write-protected
 // (renaming over it would replace it where opening it for writing is refused).
 bool refused_name(const std::string& path) {

@@ -103,8 +103,7 @@ roster_entries::iterator end_of_run(roster_entries::iterator run, roster_entries
 }
 
 bool is_ws(std::string_view style) {
-    return style.size() == 2 && (style[0] == 'W' || style[0] == 'w') &&
-           (style[1] == 'S' || style[1] == 's');
+    return equals_ignoring_case(style, "WS");
 }
 
 } // namespace

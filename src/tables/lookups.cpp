@@ -2,6 +2,8 @@
 // quickness_letter.
 #include "tables/lookups.h"
 
+#include "app/text_io.h"
+
 #include "tables/wrapping.h"
 
 skill_values skill_totals{};
@@ -27,19 +29,6 @@ int add_column(const stat_skill_table& table, int column) {
         added = wrapping_add(added, table[s][column]);
     }
     return added;
-}
-
-bool equals_folded(std::string_view text, std::string_view code) {
-    if (text.size() != code.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != code[i])
-            return false;
-    }
-    return true;
 }
 
 bool contains(std::string_view text, std::string_view word) {
@@ -73,26 +62,26 @@ int skill_modifiers(int st, int sz, int wt, int wl, int sp, int df, bool strict)
 
 int style_index(std::string_view text) {
     const bool parry = contains(text, "Parry");
-    if (equals_folded(text, "AB") || contains(text, "Aimed"))
+    if (equals_ignoring_case(text, "AB") || contains(text, "Aimed"))
         return 0;
-    if (equals_folded(text, "BA") || contains(text, "Bash"))
+    if (equals_ignoring_case(text, "BA") || contains(text, "Bash"))
         return 1;
-    if (equals_folded(text, "LU") || (contains(text, "Lunge") && !parry))
+    if (equals_ignoring_case(text, "LU") || (contains(text, "Lunge") && !parry))
         return 2;
-    if (equals_folded(text, "PL") || (parry && contains(text, "Lunge")))
+    if (equals_ignoring_case(text, "PL") || (parry && contains(text, "Lunge")))
         return 3;
-    if (equals_folded(text, "PR") || contains(text, "Riposte"))
+    if (equals_ignoring_case(text, "PR") || contains(text, "Riposte"))
         return 4;
-    if (equals_folded(text, "PS") || (parry && contains(text, "Strike")))
+    if (equals_ignoring_case(text, "PS") || (parry && contains(text, "Strike")))
         return 5;
-    if (equals_folded(text, "SL") || contains(text, "Slash"))
+    if (equals_ignoring_case(text, "SL") || contains(text, "Slash"))
         return 6;
-    if (equals_folded(text, "ST") || (contains(text, "Strike") && !parry))
+    if (equals_ignoring_case(text, "ST") || (contains(text, "Strike") && !parry))
         return 7;
-    if (equals_folded(text, "WS") || equals_folded(text, "WOS") || contains(text, "Waste") ||
-        contains(text, "Wall"))
+    if (equals_ignoring_case(text, "WS") || equals_ignoring_case(text, "WOS") ||
+        contains(text, "Waste") || contains(text, "Wall"))
         return 8;
-    if (equals_folded(text, "TP") || contains(text, "Total"))
+    if (equals_ignoring_case(text, "TP") || contains(text, "Total"))
         return 9;
     return 10;
 }

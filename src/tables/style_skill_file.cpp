@@ -16,6 +16,7 @@
 #include <array>
 #include <string>
 
+#include "app/text_io.h"
 #include "tables/table_files.h"
 
 namespace {
@@ -41,20 +42,6 @@ constexpr std::array<style_code_text, 11> style_search_order = {{{"AB", 0},
 // In skill order.
 constexpr std::array<std::string_view, skill_count> skill_names = {"ATT",  "DEC", "DEF",
                                                                    "INIT", "PAR", "RIP"};
-
-char fold_case(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (fold_case(a[i]) != fold_case(b[i]))
-            return false;
-    }
-    return true;
-}
 
 void select_style(std::string_view line, int& style) {
     for (const style_code_text& entry : style_search_order) {

@@ -1,6 +1,8 @@
 // first_dir_entry and next_dir_entry over the standard library's folder iterator.
 #include "warrior/dir_scan.h"
 
+#include "app/text_io.h"
+
 namespace {
 
 std::optional<dir_entry> entry_at(dir_scan& scan) {
@@ -11,8 +13,7 @@ std::optional<dir_entry> entry_at(dir_scan& scan) {
     entry.path = found.path();
     entry.name = found.path().filename().string();
     for (char& c : entry.name)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = ascii_upper(c);
     std::error_code ignored;
     entry.type = found.status(ignored).type();
     entry.kind = entry.type == std::filesystem::file_type::directory

@@ -167,16 +167,13 @@ struct line_reader {
 
 // The first two words of a fight's third line: white space as "%s %s" reads it.
 void split_arena_and_id(std::string_view line, fight_entry& fight) {
-    auto is_blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-    };
     std::array<std::string_view, 2> words{};
     std::size_t i = 0;
     for (std::string_view& word : words) {
-        while (i < line.size() && is_blank(line[i]))
+        while (i < line.size() && is_white_space(line[i]))
             ++i;
         std::size_t start = i;
-        while (i < line.size() && !is_blank(line[i]))
+        while (i < line.size() && !is_white_space(line[i]))
             ++i;
         word = line.substr(start, i - start);
     }
