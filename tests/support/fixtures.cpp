@@ -1,6 +1,8 @@
 // Fixture and file helpers for the unit tests.
 #include "support/fixtures.h"
 
+#include "app/text_io.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,7 +37,7 @@ std::string with_line_ends(const std::string& text) {
     std::string result;
     for (char c : text) {
         if (c == '\n')
-            result += line_end;
+            result += platform_line_end;
         else
             result += c;
     }

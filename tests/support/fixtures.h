@@ -1,15 +1,8 @@
 // Helpers for the unit tests: fixture files by path, whole files read and written as
-// bytes, and the platform's line end for building expected texts.
+// bytes, and expected texts with the platform's line ends.
 #pragma once
 
 #include <string>
-
-// The platform's line end, as the program writes it.
-#ifdef _WIN32
-inline constexpr const char* line_end = "\r\n";
-#else
-inline constexpr const char* line_end = "\n";
-#endif
 
 // tests/<relative>, in the source tree.
 std::string fixture_path(const std::string& relative);
@@ -19,5 +12,5 @@ bool file_exists(const std::string& path);
 void write_file(const std::string& path, const std::string& content);
 // Copies the four game tables of data/ into the working directory.
 void copy_game_tables();
-// Replaces every "\n" of text by line_end.
+// Replaces every "\n" of text by the platform's line end, as the program writes it.
 std::string with_line_ends(const std::string& text);
