@@ -3,9 +3,10 @@
 # Runs apt-get directly as root and through sudo otherwise.
 set -eu
 
-# libclang-rt-dev holds the fuzzer and sanitizer libraries of Clang, which the clang
-# package only recommends.
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev libgl-dev
+# Packages that another one only recommends are named here, since the install leaves
+# recommendations out: libqt6opengl6-dev, which Qt UiTools' CMake package needs, and
+# libclang-rt-dev, the fuzzer and sanitizer libraries of Clang.
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang clang-format libclang-rt-dev dpkg-dev"
 
 missing=""
