@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/callbacks.h"
+#include "app/command_line.h"
 #include "app/errors.h"
 #include "app/fields.h"
 #include "roster/modes.h"
@@ -33,6 +34,9 @@ std::optional<int> start_program() {
 }
 
 int run_program(int argc, char** argv) {
+    // Asked before the display opens, so --help answers without a screen.
+    if (std::optional<int> answered = answer_command_line(argc, argv, std::cout, std::cerr))
+        return *answered;
     if (!ui_open_display(argc, argv))
         return 1;
     if (std::optional<int> status = start_program())
