@@ -257,6 +257,7 @@ int read_scenario(int argc, char** argv, std::vector<scenario_step>& steps,
     steps = std::move(scenario.steps);
     // The scenario driver always runs on the off-screen display.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ui_use_temporary_settings();
     int display_argc = 1;
     ui_open_display(display_argc, argv);
     return 0;

@@ -234,3 +234,23 @@ bool ui_render_window(ui_window* window, const std::string& png_path, double sca
     widget->render(&picture);
     return picture.save(QString::fromStdString(png_path), "PNG");
 }
+
+ui_window_place ui_window_geometry(const ui_window* window) {
+    if (window == nullptr)
+        return {};
+    QPoint corner = window->widget->frameGeometry().topLeft();
+    QSize size = window->widget->size();
+    return {corner.x(), corner.y(), size.width(), size.height()};
+}
+
+void ui_set_window_geometry(ui_window* window, ui_window_place place) {
+    if (window == nullptr)
+        return;
+    window->widget->move(place.x, place.y);
+    window->widget->resize(place.width, place.height);
+    ui_run_pending();
+}
+
+std::string ui_window_title(const ui_window* window) {
+    return window == nullptr ? std::string() : window->widget->windowTitle().toStdString();
+}

@@ -43,6 +43,21 @@ bool ui_choose_line(ui_object* list, std::string_view label, int n);
 // Closes the window from its title bar.
 void ui_close_window(ui_window* window);
 
+// A window's place on the screen (its frame's top left corner) and its size.
+struct ui_window_place {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+ui_window_place ui_window_geometry(const ui_window* window);
+// Moves and sizes the window as a person does with the mouse.
+void ui_set_window_geometry(ui_window* window, ui_window_place place);
+// Forgets the place kept for every window, so the next ones open as the first time.
+void ui_forget_window_places();
+// The window's title as its title bar shows it.
+std::string ui_window_title(const ui_window* window);
+
 // What a screen reader announces for the field: its accessible name.
 std::string ui_accessible_name(const ui_object* field);
 // The string IDs of the window's fields that take input or show a text to read: one-

@@ -66,6 +66,13 @@ void prepare_presentation(QWidget* window);
 // Makes a field with the property `columns` that many characters of its font wide.
 void fit_to_columns(QWidget* field);
 
+// Where windows open (placement.cpp): watches a window just loaded so that its place is
+// kept when it leaves the screen; places it before its first show (where the last copy
+// of it was, or over the window it came from); keeps the places of the windows shown.
+void watch_placement(QWidget* widget);
+void place_before_showing(ui_window* window);
+void remember_shown_windows();
+
 // Marks that the exit event has been handled; the loop then ends with EVENT_EXIT.
 bool exit_handled();
 void clear_exit();

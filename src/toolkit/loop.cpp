@@ -96,7 +96,9 @@ int ui_loop_step() {
 int ui_run_loop() {
     for (;;) {
         int answer = ui_loop_step();
-        if (answer == EVENT_EXIT || answer == EVENT_NO_WINDOW)
+        if (answer == EVENT_EXIT || answer == EVENT_NO_WINDOW) {
+            toolkit::remember_shown_windows();
             return answer;
+        }
     }
 }

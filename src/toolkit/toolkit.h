@@ -67,6 +67,9 @@ void ui_set_resource_file(const std::string& path);
 // The window's name (its object name, such as "WARRIOR_WINDOW").
 std::string ui_window_name(const ui_window* window);
 
+// Sets the text of the window's title bar (the system's bytes).
+void ui_set_window_title(ui_window* window, std::string_view title);
+
 // The child of the window whose string ID is `id`, or null.
 ui_object* ui_find_field(ui_window* window, std::string_view id);
 
@@ -85,7 +88,12 @@ int ui_max_length(const ui_object* field);
 void ui_map_fixed_font();
 void ui_use_fixed_font(ui_object* field);
 
-// Puts the window on the screen (on top, active); null does nothing.
+// Puts the window on the screen (on top, active); null does nothing. A window opens
+// where the last copy of it was between runs (the user's settings, never the game
+// folder), or, the first time, over the window shown before it.
+// ui_use_temporary_settings keeps those places in a folder of this run alone, removed at
+// its end: the tests and the scenario driver call it before the display opens.
+void ui_use_temporary_settings();
 void ui_show_window(ui_window* window);
 // Takes the window off the screen; it and its field values stay. Null does nothing.
 void ui_remove_window(ui_window* window);

@@ -329,11 +329,17 @@ ui_window* ui_load_window(std::string_view resource_name) {
     ui_window* loaded = toolkit::windows().back().get();
     prepare_fields(loaded);
     toolkit::prepare_presentation(widget);
+    toolkit::watch_placement(widget);
     return loaded;
 }
 
 std::string ui_window_name(const ui_window* window) {
     return window == nullptr ? std::string() : window->name;
+}
+
+void ui_set_window_title(ui_window* window, std::string_view title) {
+    if (window != nullptr)
+        window->widget->setWindowTitle(toolkit::from_bytes(title));
 }
 
 ui_object* ui_find_field(ui_window* window, std::string_view id) {
@@ -358,6 +364,8 @@ void ui_use_fixed_font(ui_object* field) {
 void ui_show_window(ui_window* window) {
     if (window == nullptr)
         return;
+    if (!window->widget->isVisible())
+        toolkit::place_before_showing(window);
     window->shown_serial = ++show_counter;
     window->widget->show();
     window->widget->raise();

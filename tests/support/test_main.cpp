@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::setlocale(LC_ALL, "C");
     testing::InitGoogleTest(&argc, argv);
+    ui_use_temporary_settings();
     ui_open_display(argc, argv);
     // The windows come from the build's TQ.DAT whatever the working directory.
     ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");

@@ -2,6 +2,7 @@
 // actions and their event codes, the window manager, the loop's end and the cursor.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,4 +123,38 @@ TEST(toolkit_cursor, the_busy_cursor_is_a_state_not_a_stack) {
     EXPECT_FALSE(ui_busy_cursor());
     ui_set_busy_cursor(false);
     EXPECT_FALSE(ui_busy_cursor());
+}
+
+// Each copy of a window opens where the last one left the screen; a window with no
+// place kept opens over the one shown before it; the game folder is left as it was.
+TEST_F(toolkit_window, windows_open_where_they_were_and_first_over_the_window_before) {
+    ui_remove_window(window);
+    ui_forget_window_places();
+    ui_window* first = ui_load_window("TQ.DAT~FIELDS_WINDOW");
+    ui_show_window(first);
+    ui_set_window_geometry(first, {140, 90, 620, 500});
+    ui_window* opened = ui_load_window("TQ.DAT~KEYS_WINDOW");
+    ui_show_window(opened);
+    ui_window_place under = ui_window_geometry(first);
+    ui_window_place over = ui_window_geometry(opened);
+    EXPECT_NEAR(over.x + over.width / 2, under.x + under.width / 2, 12);
+    EXPECT_NEAR(over.y + over.height / 2, under.y + under.height / 2, 40);
+
+    ui_close_window(opened);
+    ui_remove_window(first);
+    ui_window* again = ui_load_window("TQ.DAT~FIELDS_WINDOW");
+    ui_show_window(again);
+    ui_window_place kept = ui_window_geometry(again);
+    EXPECT_EQ(kept.x, 140);
+    EXPECT_EQ(kept.y, 90);
+    EXPECT_EQ(kept.width, 620);
+    EXPECT_EQ(kept.height, 500);
+    ui_remove_window(again);
+    ui_show_window(window);
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+}
+
+TEST_F(toolkit_window, a_title_holds_every_byte) {
+    ui_set_window_title(window, "Warrior roster: Gr\xe9m (arena 3, ID 17)");
+    EXPECT_EQ(ui_window_title(window), "Warrior roster: Gr\xc3\xa9m (arena 3, ID 17)");
 }
