@@ -12,6 +12,7 @@
 #include "tables/stat_screen.h"
 #include "warrior/history_screen.h"
 #include "warrior/warrior_file.h"
+#include "warrior/window_title.h"
 
 ui_window* personal_window = nullptr;
 
@@ -44,6 +45,7 @@ void set_personal() {
         set_field_text(personal_window, id, field);
     });
     set_derived_fields(derive_personal_figures(detail));
+    show_warrior_in_title(personal_window, detail);
 }
 
 void get_personal() {

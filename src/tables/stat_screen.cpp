@@ -9,6 +9,7 @@
 #include "tables/stat_names.h"
 #include "tables/win_loss.h"
 #include "warrior/warrior_detail.h"
+#include "warrior/window_title.h"
 
 ui_window* stat_window = nullptr;
 
@@ -83,6 +84,7 @@ int show_stat(ui_object*, ui_event*, int code) {
     }
     stat_record_name = current_warrior->name.str();
     set_stats();
+    show_warrior_in_title(stat_window, *current_warrior);
     ui_show_window(stat_window);
     return code;
 }

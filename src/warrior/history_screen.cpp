@@ -9,6 +9,7 @@
 #include "warrior/history_names.h"
 #include "warrior/history_page.h"
 #include "warrior/warrior_detail.h"
+#include "warrior/window_title.h"
 
 ui_window* history_window = nullptr;
 
@@ -94,6 +95,7 @@ int show_hist(ui_object*, ui_event*, int code) {
     history_page page = top_page(current_warrior->fights);
     write_rows(show_page(page));
     kept_page = mark_page(current_warrior->fights, page);
+    show_warrior_in_title(history_window, *current_warrior);
     ui_show_window(history_window);
     return code;
 }

@@ -1,0 +1,54 @@
+// The title of a warrior's screens: whose screen it is, on the personal screen, his
+// fight history and his wins and losses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/fixtures.h"
+#include "support/program.h"
+#include "tables/personal_screen.h"
+#include "tables/stat_screen.h"
+#include "toolkit/driver.h"
+#include "warrior/chooser.h"
+#include "warrior/history_screen.h"
+#include "warrior/window_title.h"
+
+TEST(warrior_window_title, names_the_warrior_his_arena_and_id_where_he_has_them) {
+    struct title_case {
+        const char* name;
+        const char* arena;
+        const char* id;
+        const char* title;
+    };
+    const title_case cases[] = {
+        {"Grim", "3", "17", "Warrior roster: Grim (arena 3, ID 17)"},
+        {" Grim ", " 3", "17 ", "Warrior roster: Grim (arena 3, ID 17)"},
+        {"Grim", "", "17", "Warrior roster: Grim (ID 17)"},
+        {"Grim", "3", "  ", "Warrior roster: Grim (arena 3)"},
+        {"Grim", "", "", "Warrior roster: Grim"},
+        {"", "3", "17", ""},
+        {" \t", "3", "17", ""},
+    };
+    for (const title_case& c : cases)
+        EXPECT_EQ(warrior_window_title(c.name, c.arena, c.id), c.title) << '"' << c.name << '"';
+}
+
+TEST(warrior_window_title, is_the_title_of_his_personal_history_and_win_loss_screens) {
+    start_with_game_tables();
+    std::filesystem::create_directory("warriors");
+    write_file("warriors/ALEXANDE.TXT",
+               read_file(fixture_path("warrior/fixtures/version_3_3.txt")));
+    press(show_dialog);
+    ASSERT_TRUE(ui_choose_line(ui_find_field(dialog_window, "DIALOG_NAME"),
+                               "Alexander the Great", 1));
+    press(show_stat);
+    press(show_hist);
+    const char* title = "Warrior roster: Alexander the Great (arena 4, ID 356)";
+    EXPECT_EQ(ui_window_title(personal_window), title);
+    EXPECT_EQ(ui_window_title(stat_window), title);
+    EXPECT_EQ(ui_window_title(history_window), title);
+
+    // A new warrior has no name yet: the personal screen keeps its own title.
+    press(show_personal);
+    EXPECT_EQ(ui_window_title(personal_window), "Warrior roster: personal screen");
+}
