@@ -41,12 +41,24 @@ char fold_case(char c) {
 
 } // namespace
 
+bool is_reserved_device_name(std::string_view stem) {
+    if (stem.size() == 3)
+        return same_name_ignoring_case(stem, "CON") || same_name_ignoring_case(stem, "PRN") ||
+               same_name_ignoring_case(stem, "AUX") || same_name_ignoring_case(stem, "NUL");
+    return stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9' &&
+           (same_name_ignoring_case(stem.substr(0, 3), "COM") ||
+            same_name_ignoring_case(stem.substr(0, 3), "LPT"));
+}
+
 std::string file_base_name(std::string_view name) {
     std::string stem;
     for (std::string_view word : first_two_words(name))
         stem += word;
     if (stem.size() > stem_capacity)
         stem.resize(stem_capacity);
+    // At most 4 bytes, so the stem stays within its 8.
+    if (is_reserved_device_name(stem))
+        stem += '_';
     return stem;
 }
 

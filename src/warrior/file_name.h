@@ -13,7 +13,16 @@ inline constexpr const char* warriors_folder = "warriors";
 // The stem of the warrior file for a name: with ".", ",", ":", "/" and "\" blanked, the
 // first word followed directly by the second, cut to 8 bytes. "Sir John, Jr." gives
 // "SirJohn", "Alexander the Great" gives "Alexande". Empty when the name holds no word.
+//
+// A stem that Windows keeps for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to
+// LPT9, in any letter case) would name no file there, with any extension: "_" is added
+// to it, so "Con" gives "Con_". The rule holds on every system, so that a game folder
+// copied between machines keeps its names. Like the cut to 8 bytes, it can give two
+// names one stem ("Con" and "Con_"); the file's first line tells whose it is.
 std::string file_base_name(std::string_view name);
+
+// Whether Windows keeps the stem for a device (see file_base_name).
+bool is_reserved_device_name(std::string_view stem);
 
 // "warriors/<stem>.txt", the path the file of that stem is created under.
 std::string warrior_file_path(std::string_view stem);

@@ -22,6 +22,20 @@ TEST(file_base_name, joins_the_first_two_words_cut_to_eight) {
         {"../../etc/passwd", "etcpassw"},
         {"..\\boot", "boot"},
         {"a/b", "ab"},
+        // Names of Windows devices, in any case, get a file that Windows can open.
+        {"Con", "Con_"},
+        {"CON", "CON_"},
+        {"nul", "nul_"},
+        {"Prn.", "Prn_"},
+        {"a u x", "au"},
+        {"Au X", "AuX_"},
+        {"Com1", "Com1_"},
+        {"LPT 9", "LPT9_"},
+        {"Lpt0", "Lpt0"},
+        {"Com10", "Com10"},
+        {"Console", "Console"},
+        {"Con Air", "ConAir"},
+        {"Con_", "Con_"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(file_base_name(c.name), c.stem) << '"' << c.name << '"';
