@@ -55,8 +55,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-fail() {
-    say "$1 failed (log: $2)"
+fail() { # what failed, its log
+    say "failed: $1 (log: $2)"
     exit 1
 }
 
@@ -70,8 +70,11 @@ mount_in_root() { # type-or-bind source point
     mounted="$root/$3 $mounted"
 }
 
-in_root() { # command, run by sh in the clone as root with a clean environment
-    chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
+# Runs the command by sh in the clone, as root with a clean environment; with
+# in_root_exec=exec the calling (sub)shell becomes the command.
+in_root_exec=""
+in_root() {
+    $in_root_exec chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
         ${QT_QPA_PLATFORM:+QT_QPA_PLATFORM=$QT_QPA_PLATFORM} \
@@ -129,7 +132,11 @@ in_root tools/test.sh > "$work/test.log" 2>&1 || fail "the test command tools/te
 # open and nothing written since it started: a window that fails to load says so on
 # standard error, and a failed start ends the program.
 say "run command (tools/run.sh), log $work/run.log"
-QT_QPA_PLATFORM=offscreen in_root tools/run.sh > "$work/run.log" 2>&1 &
+(
+    in_root_exec=exec
+    QT_QPA_PLATFORM=offscreen
+    in_root tools/run.sh
+) > "$work/run.log" 2>&1 &
 run=$!
 waited=0
 started=""
@@ -156,4 +163,4 @@ while kill -0 "$run" 2>/dev/null; do
     sleep 1
     waited=$((waited + 1))
 done
-fail "the run command tools/run.sh: it ended before the main window was up" "$work/run.log"
+fail "the run command tools/run.sh ended before the main window was up" "$work/run.log"
