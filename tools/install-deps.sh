@@ -5,10 +5,12 @@ set -eu
 
 # Packages that another one only recommends are named here, since the install leaves
 # recommendations out: libqt6opengl6-dev, which Qt UiTools' CMake package needs, and
-# libclang-rt-dev, the fuzzer and sanitizer libraries of Clang.
+# libclang-rt-dev, the fuzzer and sanitizer libraries of Clang. appstream and
+# desktop-file-utils validate the desktop's files; MinGW-w64, GoogleTest's sources and
+# Wine build the core for Windows and run its tests.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang clang-format libclang-rt-dev dpkg-dev
-appstream desktop-file-utils"
+appstream desktop-file-utils g++-mingw-w64-x86-64-posix googletest wine wine64"
 
 missing=""
 for package in $packages; do

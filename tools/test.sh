@@ -2,7 +2,8 @@
 # Installs what is missing, checks the formatting, builds, and runs every test: the unit
 # tests and the end-to-end scenarios; then the same tests again in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, which halts at the first report; last, the fuzz targets over
-# their seeds.
+# their seeds; and the core, everything that needs no window, built for Windows with its
+# unit tests run under Wine.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
@@ -30,3 +31,5 @@ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
     > "$root/build-fuzz.configure.log" 2>&1 || { cat "$root/build-fuzz.configure.log"; exit 1; }
 cmake --build "$root/build-fuzz" --target fuzz_targets
 (cd "$root/build-fuzz/fuzz" && ctest --output-on-failure -j2)
+
+"$root/tools/test-windows-core.sh" "$root/build-windows"

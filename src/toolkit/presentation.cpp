@@ -171,8 +171,8 @@ void fit_to_title(QWidget* window) {
     // Room for the title bar's icon and its three buttons beside the text, as desktops
     // draw them; the title is in the font of the program's texts or one near it.
     const int title_bar_allowance = 150;
-    int width = window->fontMetrics().horizontalAdvance(window->windowTitle()) +
-                title_bar_allowance;
+    int width =
+        window->fontMetrics().horizontalAdvance(window->windowTitle()) + title_bar_allowance;
     if (window->minimumWidth() < width)
         window->setMinimumWidth(width);
 }

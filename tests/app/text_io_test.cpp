@@ -46,7 +46,10 @@ TEST(read_int, reads_as_percent_d_and_holds_huge_numbers_at_the_limit) {
 
 TEST(replace_file, keeps_a_link_a_link_and_the_old_file_permissions) {
     write_file("real.dat", "old");
-    fs::create_symlink("real.dat", "link.dat");
+    std::error_code unsupported;
+    fs::create_symlink("real.dat", "link.dat", unsupported);
+    if (unsupported)
+        GTEST_SKIP() << "this system makes no symbolic links here: " << unsupported.message();
     fs::permissions("real.dat", fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(replace_file("link.dat", [](std::ostream& out) { return bool(out << "new"); }),
               replace_result::replaced);

@@ -39,8 +39,8 @@ TEST(warrior_window_title, is_the_title_of_his_personal_history_and_win_loss_scr
     write_file("warriors/ALEXANDE.TXT",
                read_file(fixture_path("warrior/fixtures/version_3_3.txt")));
     press(show_dialog);
-    ASSERT_TRUE(ui_choose_line(ui_find_field(dialog_window, "DIALOG_NAME"),
-                               "Alexander the Great", 1));
+    ASSERT_TRUE(
+        ui_choose_line(ui_find_field(dialog_window, "DIALOG_NAME"), "Alexander the Great", 1));
     press(show_stat);
     press(show_hist);
     const char* title = "Warrior roster: Alexander the Great (arena 4, ID 356)";
