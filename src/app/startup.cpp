@@ -5,10 +5,10 @@
 
 #include "app/callbacks.h"
 #include "app/command_line.h"
-#include "app/errors.h"
-#include "app/fields.h"
+#include "base/errors.h"
+#include "base/fields.h"
 #include "roster/modes.h"
-#include "roster/roster_file.h"
+#include "roster/roster.h"
 #include "tables/game_tables.h"
 
 ui_window* main_window = nullptr;

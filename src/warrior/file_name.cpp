@@ -43,11 +43,11 @@ char fold_case(char c) {
 
 bool is_reserved_device_name(std::string_view stem) {
     if (stem.size() == 3)
-        return same_name_ignoring_case(stem, "CON") || same_name_ignoring_case(stem, "PRN") ||
-               same_name_ignoring_case(stem, "AUX") || same_name_ignoring_case(stem, "NUL");
+        return same_name_ignoring_case(stem, "con") || same_name_ignoring_case(stem, "prn") ||
+               same_name_ignoring_case(stem, "aux") || same_name_ignoring_case(stem, "nul");
     return stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9' &&
-           (same_name_ignoring_case(stem.substr(0, 3), "COM") ||
-            same_name_ignoring_case(stem.substr(0, 3), "LPT"));
+           (same_name_ignoring_case(stem.substr(0, 3), "com") ||
+            same_name_ignoring_case(stem.substr(0, 3), "lpt"));
 }
 
 std::string file_base_name(std::string_view name) {

@@ -1,7 +1,7 @@
 // The title of a warrior's screens.
 #include "warrior/window_title.h"
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 #include "toolkit/toolkit.h"
 #include "warrior/warrior_detail.h"
 

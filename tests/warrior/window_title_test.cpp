@@ -6,11 +6,11 @@
 
 #include "support/fixtures.h"
 #include "support/program.h"
-#include "tables/personal_screen.h"
-#include "tables/stat_screen.h"
 #include "toolkit/driver.h"
 #include "warrior/chooser.h"
 #include "warrior/history_screen.h"
+#include "warrior/personal_screen.h"
+#include "warrior/stat_screen.h"
 #include "warrior/window_title.h"
 
 TEST(warrior_window_title, names_the_warrior_his_arena_and_id_where_he_has_them) {
