@@ -12,16 +12,19 @@ add_subdirectory(${TQ_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_
 # The source tree as the tests' system sees it: Wine shows the root of the building
 # system as the drive Z:.
 set(source_dir ${CMAKE_SOURCE_DIR})
+set(binary_dir ${CMAKE_BINARY_DIR})
 if(WIN32 AND CMAKE_CROSSCOMPILING)
     set(source_dir "Z:${CMAKE_SOURCE_DIR}")
+    set(binary_dir "Z:${CMAKE_BINARY_DIR}")
 endif()
 
 add_library(tq_core_test_support STATIC support/fixtures.cpp support/core_test_main.cpp)
 target_link_libraries(tq_core_test_support PUBLIC tq_core gtest gmock)
 target_include_directories(tq_core_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(tq_core_test_support PUBLIC TQ_SOURCE_DIR="${source_dir}")
+target_compile_definitions(tq_core_test_support PUBLIC TQ_SOURCE_DIR="${source_dir}"
+                                                      TQ_BINARY_DIR="${binary_dir}")
 
-foreach(subsystem app roster warrior tables optimizer)
+foreach(subsystem base app roster warrior tables optimizer)
     file(GLOB sources CONFIGURE_DEPENDS ${subsystem}/*.cpp)
     tq_keep_free_of(sources "^(toolkit/|support/disk_faults\\.h$)")
     if(sources)

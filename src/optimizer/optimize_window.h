@@ -4,6 +4,7 @@
 #pragma once
 
 #include "optimizer/optimizer_state.h"
+#include "toolkit/toolkit.h"
 
 // Reads the base stats, searches, and shows the result, the ties and the overview.
 void get_optimize();

@@ -6,7 +6,9 @@
 
 #include "tables/game_tables.h"
 #include "tables/lookups.h"
-#include "toolkit/toolkit.h"
+
+// Named here, not included: the search and the overview need no window.
+struct ui_window;
 
 // Seven stat values in stat order ST, CN, SZ, WT, WL, SP, DF.
 using stat_values = std::array<int, stat_count>;

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "roster/roster.h"
-#include "toolkit/toolkit.h"
+
+// Named here, not included: the listing text needs no window.
+struct ui_window;
 
 // The most recently built listing window; null until the first listing.
 extern ui_window* list_window;

@@ -1,5 +1,5 @@
-// The one set of game tables and init_stat_link, which fills it from the four table
-// files of the working directory at start-up. The readers of the files are in
+// init_stat_link, which fills the one set of game tables from the four table files of
+// the working directory at start-up. The readers of the files are in
 // stats_file.cpp, formulas_file.cpp, quickness_file.cpp and style_skill_file.cpp.
 #include "tables/game_tables.h"
 
@@ -9,8 +9,6 @@
 
 #include "base/errors.h"
 #include "tables/table_files.h"
-
-game_table_set game_tables;
 
 namespace {
 
@@ -42,8 +40,4 @@ void init_stat_link() {
         }
         file.read(in, game_tables);
     }
-}
-
-void reset_game_tables() {
-    game_tables = game_table_set{};
 }

@@ -160,8 +160,10 @@ TEST(write_record, trims_the_note_after_its_last_line_end) {
 TEST(write_record, gives_back_the_bytes_it_read) {
     for (const char* name :
          {"three_warriors.dat", "duplicates_and_order.dat", "note_of_one_empty_line.dat"}) {
+        // The fixtures end their lines with LF: on a system whose line end is CR LF they
+        // come back with it, and otherwise byte for byte.
         std::string bytes = fixture(name);
-        EXPECT_EQ(written_file(read_all(bytes)), bytes) << name;
+        EXPECT_EQ(written_file(read_all(bytes)), with_line_ends(bytes)) << name;
     }
     // A file from a machine with CR LF line ends comes back with the platform's.
     EXPECT_EQ(written_file(read_all(fixture("three_warriors_crlf.dat"))),

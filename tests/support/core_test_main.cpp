@@ -1,5 +1,7 @@
 // The main routine of the core's unit tests (the build without windows): the C locale,
-// and for each test a fresh temporary working directory, removed after it.
+// and for each test a fresh temporary working directory, removed after it, and the
+// core's global state reset (the roster, the game tables and their lookups, the
+// optimizer's totals, the current warrior record).
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -7,7 +9,21 @@
 #include <random>
 #include <string>
 
+#include "optimizer/optimizer_state.h"
+#include "roster/roster.h"
+#include "tables/game_tables.h"
+#include "tables/lookups.h"
+#include "warrior/warrior_detail.h"
+
 namespace {
+
+void reset_core_state() {
+    reset_roster_state();
+    reset_game_tables();
+    reset_lookups();
+    reset_optimizer_state();
+    reset_warrior_state();
+}
 
 class fresh_directory_listener : public testing::EmptyTestEventListener {
     std::filesystem::path origin_;
@@ -21,9 +37,11 @@ class fresh_directory_listener : public testing::EmptyTestEventListener {
             ("tq-test-" + std::string(info.name()).substr(0, 40) + "-" + std::to_string(random()));
         std::filesystem::create_directories(directory_);
         std::filesystem::current_path(directory_);
+        reset_core_state();
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        reset_core_state();
         std::filesystem::current_path(origin_);
         std::error_code ignored;
         std::filesystem::permissions(directory_, std::filesystem::perms::owner_all,
