@@ -63,7 +63,7 @@ bool any_window_shown();
 // Accessible names from labels, Enter and Escape, and widths in characters, for a
 // window just loaded (presentation.cpp).
 void prepare_presentation(QWidget* window);
-// Makes a window wide enough for its title bar to show the title whole.
+// Widens a window not yet shown so that its title bar shows the title whole.
 void fit_to_title(QWidget* window);
 // Makes a field with the property `columns` that many characters of its font wide.
 void fit_to_columns(QWidget* field);

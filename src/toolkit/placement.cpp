@@ -2,7 +2,8 @@
 // in the user's settings, Qt's own store in the user's configuration folder
 // (~/.config/tq/windows.ini on Linux), never in the game folder: every copy of a window
 // that is loaded anew opens where the last one was when it left the screen. A window
-// with no place kept yet opens over the window it came from, the one shown last.
+// with no place kept yet opens over the window it came from, the one shown last, and
+// wide enough for its title.
 #include "toolkit/driver.h"
 #include "toolkit/internal.h"
 
@@ -66,7 +67,10 @@ const ui_window* origin_of(const ui_window* window) {
 
 // Centres the window over `origin`, kept on origin's screen.
 void place_over(QWidget* widget, const QWidget* origin) {
-    widget->adjustSize();
+    // The size it will be shown at: its window file's, or else the one the window
+    // library would give it on showing it.
+    if (!widget->testAttribute(Qt::WA_Resized))
+        widget->adjustSize();
     QRect frame = widget->frameGeometry();
     frame.moveCenter(origin->frameGeometry().center());
     if (const QScreen* screen = origin->screen()) {
@@ -95,6 +99,7 @@ void place_before_showing(ui_window* window) {
     QVariant kept = store().value(geometry_key(window));
     if (kept.isValid() && widget->restoreGeometry(kept.toByteArray()))
         return;
+    toolkit::fit_to_title(widget);
     if (const ui_window* origin = origin_of(window))
         place_over(widget, origin->widget);
 }

@@ -9,7 +9,7 @@
 //                                     for windows that have no closing button.
 //   columns (int, on a text field)    the field is at least this many characters of
 //                                     its font wide (again after ui_use_fixed_font).
-// A window is wide enough for the title bar to show its title whole.
+// A window opens wide enough for the title bar to show its title whole (placement.cpp).
 // The button marked `default` is pressed by Enter, as in a dialog.
 #include "toolkit/internal.h"
 
@@ -169,17 +169,18 @@ void fit_to_columns(QWidget* field) {
 
 void fit_to_title(QWidget* window) {
     // Room for the title bar's icon and its three buttons beside the text, as desktops
-    // draw them; the title is in the font of the program's texts or one near it.
+    // draw them; the title is in the font of the program's texts or one near it. Only
+    // the width it opens at: the person may make it narrower.
     const int title_bar_allowance = 150;
     int width =
         window->fontMetrics().horizontalAdvance(window->windowTitle()) + title_bar_allowance;
-    if (window->minimumWidth() < width)
-        window->setMinimumWidth(width);
+    QSize size = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    if (size.width() < width)
+        window->resize(width, size.height());
 }
 
 void prepare_presentation(QWidget* window) {
     name_fields_after_labels(window);
-    fit_to_title(window);
     window->installEventFilter(keys());
     for (QWidget* child : window->findChildren<QWidget*>()) {
         child->installEventFilter(keys());

@@ -341,7 +341,6 @@ void ui_set_window_title(ui_window* window, std::string_view title) {
     if (window == nullptr)
         return;
     window->widget->setWindowTitle(toolkit::from_bytes(title));
-    toolkit::fit_to_title(window->widget);
 }
 
 ui_object* ui_find_field(ui_window* window, std::string_view id) {
