@@ -92,6 +92,12 @@ fi
 
 head="$(git -C "$repo" rev-parse HEAD)" || { say "$repo is not a git checkout"; exit 1; }
 mkdir -p "$cache/archives"
+# One check at a time shares the cache: a second waits for the first.
+exec 9> "$cache/lock"
+if ! flock -n 9; then
+    say "waiting for the check already running on this machine"
+    flock 9
+fi
 work="$(mktemp -d /var/tmp/tq-fresh-machine.XXXXXX)"
 root="$work/root"
 mkdir "$root"
