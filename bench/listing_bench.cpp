@@ -126,6 +126,7 @@ BENCHMARK(export_of_loaded_roster)
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ui_use_temporary_settings();
     ui_open_display(argc, argv);
     ui_set_callback_table(callback_table, callback_count);
     benchmark::Initialize(&argc, argv);
