@@ -69,7 +69,8 @@ void enter_roster_folder(long n) {
 
 void load_all() {
     init_link();
-    load_roster(roster_entry{});
+    if (!load_roster(roster_entry{}))
+        std::abort();
 }
 
 void listing_text_of_loaded_roster(benchmark::State& state) {
@@ -102,7 +103,8 @@ void export_of_loaded_roster(benchmark::State& state) {
     enter_roster_folder(state.range(0));
     load_all();
     for (auto _ : state)
-        benchmark::DoNotOptimize(write_export_file("export.dat", roster.entries));
+        if (!write_export_file("export.dat", roster.entries))
+            state.SkipWithError("export.dat could not be written");
     state.SetItemsProcessed(state.iterations() * roster.found_count);
 }
 

@@ -28,11 +28,14 @@ std::optional<std::string> read_info_text(const std::string& path) {
     return text;
 }
 
-bool write_info_text(const std::string& path, const std::string& text) {
-    return replace_file(path, [&](std::ostream& out) {
-               write_with_line_ends(out, text);
-               return static_cast<bool>(out);
-           }) == replace_result::replaced;
+result write_info_text(const std::string& path, const std::string& text) {
+    replace_outcome outcome = replace_file(path, [&](std::ostream& out) {
+        write_with_line_ends(out, text);
+        return static_cast<bool>(out);
+    });
+    if (outcome.replaced())
+        return {};
+    return rewrite_failure(outcome, 0, "Could not open file for writing.");
 }
 
 int run_view(ui_object*, ui_event*, int code) {
@@ -64,8 +67,7 @@ int save_view(ui_object*, ui_event*, int code) {
     ui_object* field = find_field_or_warn(view_window, "VIEW_TEXT");
     if (field == nullptr)
         return code;
-    if (!write_info_text(info_file, ui_get_text(field)))
-        report_error(0, "Could not open file for writing.");
+    report_if_failed(write_info_text(info_file, ui_get_text(field)));
     return code;
 }
 

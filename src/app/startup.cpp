@@ -18,7 +18,10 @@ std::optional<int> start_program() {
     error_code = 0;
     ui_set_callback_table(callback_table, callback_count);
     init_link();
-    init_stat_link();
+    // Before the error window exists: the reports are held and shown together once it
+    // is loaded.
+    for (const failure& failed : init_stat_link())
+        report_error(failed);
     make_blank_entry(blank_entry);
     if (!load_error_window()) {
         std::cout << "Could not load ERROR_WINDOW from tq.dat...\n" << std::flush;

@@ -11,6 +11,7 @@ unsigned short error_code = 0;
 
 namespace {
 std::string last_message;
+std::string last_detail;
 // Reports made before the error window exists, each on a line of its own: at start-up
 // several game tables may be missing, and the player should learn of every one.
 std::string held_messages;
@@ -19,6 +20,7 @@ std::string held_messages;
 void report_error(unsigned short code, std::string_view message) {
     error_code = code;
     last_message = std::string(message);
+    last_detail.clear();
     if (error_window == nullptr) {
         if (!held_messages.empty())
             held_messages += '\n';
@@ -27,6 +29,17 @@ void report_error(unsigned short code, std::string_view message) {
     }
     set_field_text(error_window, "ERROR_STRING", message);
     ui_show_window(error_window);
+}
+
+void report_error(const failure& failed) {
+    report_error(failed.code, failed.message);
+    last_detail = failed.detail;
+}
+
+bool report_if_failed(const result& outcome) {
+    if (!outcome.ok())
+        report_error(outcome.error());
+    return outcome.ok();
 }
 
 bool load_error_window() {
@@ -38,13 +51,20 @@ bool load_error_window() {
             std::cerr << held << '\n';
         return false;
     }
-    if (!held.empty())
+    if (!held.empty()) {
+        const std::string detail = last_detail;
         report_error(error_code, held);
+        last_detail = detail;
+    }
     return true;
 }
 
 const std::string& last_error_message() {
     return last_message;
+}
+
+const std::string& last_error_detail() {
+    return last_detail;
 }
 
 int ok_error(ui_object*, ui_event* event, int code) {
@@ -67,5 +87,6 @@ void reset_error_state() {
     error_window = nullptr;
     error_code = 0;
     last_message.clear();
+    last_detail.clear();
     held_messages.clear();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "toolkit/toolkit.h"
 
 // The error window ERROR_WINDOW, loaded once at start-up and reused for every message.
@@ -18,6 +19,11 @@ extern ui_window* error_window;
 extern unsigned short error_code;
 
 void report_error(unsigned short code, std::string_view message);
+// Shows the failure's message with its code, as report_error above, and keeps its detail.
+void report_error(const failure& failed);
+// Reports the failure the result holds; nothing for success. Returns whether the result
+// was ok, so a callback can stop where its operation failed.
+bool report_if_failed(const result& outcome);
 
 // Loads the error window and shows the messages held from before it existed. Returns
 // false when the window cannot be loaded; the held messages then go to standard error.
@@ -25,6 +31,8 @@ bool load_error_window();
 
 // The message shown last (or held), for tests.
 const std::string& last_error_message();
+// The detail of the failure reported last; empty when the last report had none.
+const std::string& last_error_detail();
 
 // Callbacks: acknowledge the error window; end the program.
 int ok_error(ui_object* object, ui_event* event, int code);

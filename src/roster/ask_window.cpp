@@ -46,8 +46,8 @@ int run_print(ui_object* object, ui_event*, int code) {
     std::string name = get_field_text(window, ask_file_field, ask_file_capacity);
     ui_remove_window(window);
     if (ask_mode == 1)
-        print_to_file(name);
+        report_if_failed(print_to_file(name));
     else if (ask_mode == 2)
-        export_roster(name);
+        report_if_failed(export_roster(name));
     return code;
 }

@@ -10,7 +10,6 @@
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/roster_file.h"
-#include "roster/roster_load.h"
 #include "roster/warrior_window.h"
 
 namespace {
@@ -18,21 +17,6 @@ namespace {
 void open_in_mode(warrior_window_mode mode) {
     warrior_mode = mode;
     open_warrior_window();
-}
-
-// Loads the roster with the criteria and shows the first entry found (mode_browse) or
-// the listing (mode_listing); when nothing is found the task ends.
-void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode) {
-    ui_set_busy_cursor(true);
-    int found = load_roster(criteria);
-    warrior_mode = shown_mode;
-    move_to_first_entry();
-    if (found > 0) {
-        show_current(nullptr);
-    } else {
-        ui_set_busy_cursor(false);
-        warrior_mode = mode_idle;
-    }
 }
 
 void finish_warrior_window() {
@@ -44,7 +28,7 @@ void finish_warrior_window() {
     switch (warrior_mode) {
     case mode_add:
     case mode_browse:
-        append_entry(entry);
+        report_if_failed(append_entry(entry));
         warrior_mode = mode_idle;
         break;
     case mode_search:
@@ -63,7 +47,7 @@ void save_and_go_on() {
     roster_entry entry;
     if (!get_params(entry))
         return;
-    append_entry(entry);
+    report_if_failed(append_entry(entry));
     switch (warrior_mode) {
     case mode_add:
         roster.current_entry = {roster_place::on_blank, roster.entries.end()};
@@ -89,7 +73,7 @@ void delete_shown() {
     if (const roster_entry* shown = current_roster_entry();
         shown != nullptr && roster.current_entry.place == roster_place::on_entry) {
         ui_set_busy_cursor(true);
-        delete_from_file(*shown);
+        report_if_failed(delete_from_file(*shown));
         ui_set_busy_cursor(false);
     }
     move_to_next_entry();
@@ -136,7 +120,7 @@ int run_purge(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     ui_set_busy_cursor(true);
-    purge_roster();
+    report_if_failed(purge_roster());
     ui_set_busy_cursor(false);
     return code;
 }

@@ -10,6 +10,7 @@
 #include "base/fields.h"
 #include "roster/listing.h"
 #include "roster/modes.h"
+#include "roster/roster_load.h"
 #include "roster/window_names.h"
 
 ui_window* warrior_window = nullptr;
@@ -132,4 +133,22 @@ void reset_warrior_window_state() {
     warrior_window = nullptr;
     warrior_mode = mode_idle;
     ask_mode = 0;
+}
+
+void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode) {
+    ui_set_busy_cursor(true);
+    result_of<int> found = load_roster(criteria);
+    report_if_failed(found.status());
+    warrior_mode = shown_mode;
+    move_to_first_entry();
+    if (found && found.value() > 0) {
+        show_current(nullptr);
+    } else {
+        ui_set_busy_cursor(false);
+        warrior_mode = mode_idle;
+    }
+}
+
+void show_search_result(const roster_entry& criteria) {
+    load_and_show(criteria, mode_browse);
 }

@@ -7,6 +7,7 @@
 // itself: that is roster_file.h.
 #pragma once
 
+#include "roster/modes.h"
 #include "roster/roster.h"
 #include "toolkit/toolkit.h"
 
@@ -26,5 +27,11 @@ void set_params();
 // entry in the warrior window (mode_browse) or the listing (mode_listing); at the end of
 // the roster the window is removed. The busy cursor is back to normal afterwards.
 void show_current(ui_object* object);
+// Loads the roster with the criteria under the busy cursor and shows the first entry
+// found (shown_mode mode_browse) or the listing (mode_listing); when nothing is found,
+// or tqd.dat cannot be read (which is reported), the task ends in mode_idle.
+void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode);
+// load_and_show as a search does it: the first entry found in the warrior window.
+void show_search_result(const roster_entry& criteria);
 
 void reset_warrior_window_state();

@@ -39,7 +39,7 @@ int delete_button(ui_object* object, ui_event*, int code) {
     if (ui_object_value(object) != delete_yes_value || !current_warrior)
         return code;
     get_personal();
-    delete_warrior_file(*current_warrior);
+    report_if_failed(delete_warrior_file(*current_warrior));
     release_warrior_detail();
     ui_remove_window(personal_window);
     // The fight history and win/loss screens of the deleted warrior go with him.

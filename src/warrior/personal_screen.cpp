@@ -100,7 +100,7 @@ int done_personal(ui_object*, ui_event*, int code) {
     if (current_warrior) {
         store_open_screens();
         get_personal();
-        write_warrior_file(*current_warrior);
+        report_if_failed(write_warrior_file(*current_warrior));
         release_warrior_detail();
     }
     ui_remove_window(personal_window);

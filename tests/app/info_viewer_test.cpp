@@ -40,6 +40,7 @@ TEST(info_viewer, a_save_that_cannot_be_written_says_so_and_leaves_the_file_whol
         fail_next_replace(failure);
         press(save_view);
         EXPECT_EQ(last_error_message(), "Could not open file for writing.");
+        EXPECT_EQ(last_error_detail(), "info.dat: Input/output error");
         EXPECT_EQ(error_code, 0);
         EXPECT_EQ(read_file("info.dat"), "kept\n");
         EXPECT_FALSE(std::filesystem::exists(replacement_path("info.dat")));

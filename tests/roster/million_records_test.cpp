@@ -65,7 +65,7 @@ TEST(million_records, are_listed_exported_and_purged_whole) {
     const roster_texts files = million_record_files();
     write_file(roster_file_name, files.with_duplicates);
 
-    ASSERT_EQ(load_roster(roster_entry{}), warrior_count);
+    ASSERT_EQ(load_roster(roster_entry{}).value(), warrior_count);
     EXPECT_EQ(roster.total_count, warrior_count + duplicate_count);
     EXPECT_TRUE(roster.duplicates_found);
 
@@ -79,16 +79,16 @@ TEST(million_records, are_listed_exported_and_purged_whole) {
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n') + 1, warrior_count);
     EXPECT_EQ(rows.substr(rows.rfind('\n') + 1, 16), " Warrior 999999 ");
 
-    print_to_file("ALL.TXT");
+    ASSERT_TRUE(print_to_file("ALL.TXT"));
     EXPECT_EQ(read_file("ALL.TXT"),
               with_line_ends(std::string(print_header) + "\n\n" + listing + "\n"));
 
     // The roster kept the first of each pair, in the file's order: the export is the
     // clean file.
-    export_roster("ALL.DAT");
+    ASSERT_TRUE(export_roster("ALL.DAT"));
     EXPECT_EQ(read_file("ALL.DAT"), files.clean);
 
-    purge_roster();
+    ASSERT_TRUE(purge_roster());
     EXPECT_EQ(read_file(roster_file_name), files.clean);
     EXPECT_TRUE(roster.entries.empty());
 }
