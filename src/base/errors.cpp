@@ -13,8 +13,16 @@ namespace {
 std::string last_message;
 std::string last_detail;
 // Reports made before the error window exists, each on a line of its own: at start-up
-// several game tables may be missing, and the player should learn of every one.
+// several game tables may be missing, and the player should learn of every one. Their
+// details are held the same way.
 std::string held_messages;
+std::string held_details;
+
+void append_line(std::string& lines, std::string_view line) {
+    if (!lines.empty())
+        lines += '\n';
+    lines += line;
+}
 } // namespace
 
 void report_error(unsigned short code, std::string_view message) {
@@ -22,9 +30,7 @@ void report_error(unsigned short code, std::string_view message) {
     last_message = std::string(message);
     last_detail.clear();
     if (error_window == nullptr) {
-        if (!held_messages.empty())
-            held_messages += '\n';
-        held_messages += message;
+        append_line(held_messages, message);
         return;
     }
     set_field_text(error_window, "ERROR_STRING", message);
@@ -34,6 +40,8 @@ void report_error(unsigned short code, std::string_view message) {
 void report_error(const failure& failed) {
     report_error(failed.code, failed.message);
     last_detail = failed.detail;
+    if (error_window == nullptr && !failed.detail.empty())
+        append_line(held_details, failed.detail);
 }
 
 bool report_if_failed(const result& outcome) {
@@ -46,15 +54,16 @@ bool load_error_window() {
     error_window = ui_load_window("TQ.DAT~ERROR_WINDOW");
     std::string held = std::move(held_messages);
     held_messages.clear();
+    std::string details = std::move(held_details);
+    held_details.clear();
     if (error_window == nullptr) {
         if (!held.empty())
             std::cerr << held << '\n';
         return false;
     }
     if (!held.empty()) {
-        const std::string detail = last_detail;
         report_error(error_code, held);
-        last_detail = detail;
+        last_detail = std::move(details);
     }
     return true;
 }
@@ -89,4 +98,5 @@ void reset_error_state() {
     last_message.clear();
     last_detail.clear();
     held_messages.clear();
+    held_details.clear();
 }

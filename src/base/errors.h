@@ -31,7 +31,8 @@ bool load_error_window();
 
 // The message shown last (or held), for tests.
 const std::string& last_error_message();
-// The detail of the failure reported last; empty when the last report had none.
+// The detail of the failure reported last; empty when the last report had none. The
+// reports held from before the error window existed give their details one a line.
 const std::string& last_error_detail();
 
 // Callbacks: acknowledge the error window; end the program.

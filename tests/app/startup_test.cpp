@@ -1,6 +1,8 @@
 // Start-up, the error window and the callbacks' convention, on real off-screen windows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/callbacks.h"
 #include "app/startup.h"
 #include "base/errors.h"
@@ -46,4 +48,17 @@ TEST(callbacks, every_bound_callback_called_with_another_code_returns_it_and_doe
     EXPECT_TRUE(ui_window_shown(error_window));
     EXPECT_EQ(last_error_message(), "shown");
     EXPECT_FALSE(ui_busy_cursor());
+}
+
+TEST(start_program, shows_every_missing_table_at_once_and_keeps_their_details) {
+    copy_game_tables();
+    std::filesystem::remove("stats.dat");
+    std::filesystem::remove("stylesk.dat");
+    ASSERT_FALSE(start_program().has_value());
+    EXPECT_EQ(ui_get_text(ui_find_field(error_window, "ERROR_STRING")),
+              "Error 105 - Could not open 'stats.dat' for reading\n"
+              "Error 105 - Could not open 'stylesk.dat' for reading");
+    EXPECT_EQ(error_code, 1);
+    EXPECT_EQ(last_error_detail(), "stats.dat: No such file or directory\n"
+                                   "stylesk.dat: No such file or directory");
 }
