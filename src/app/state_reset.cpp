@@ -8,7 +8,6 @@
 #include "roster/listing.h"
 #include "roster/warrior_window.h"
 #include "tables/game_tables.h"
-#include "tables/lookups.h"
 #include "warrior/chooser.h"
 #include "warrior/history_screen.h"
 #include "warrior/personal_screen.h"
@@ -23,7 +22,6 @@ void reset_program_state() {
     reset_listing_state();
     reset_warrior_window_state();
     reset_game_tables();
-    reset_lookups();
     reset_optimizer_state();
     reset_warrior_state();
     reset_personal_state();

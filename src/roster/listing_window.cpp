@@ -27,7 +27,7 @@ void build_listing() {
         ui_use_fixed_font(header);
     std::string text = listing_text(roster);
     // The listing walks every entry, so the browsing position ends past the last one.
-    roster.current_entry = {roster_place::past_last, roster.entries.end()};
+    move_past_last_entry();
     ui_set_whole_text(text_field, text,
                       static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX)));
 }

@@ -71,6 +71,6 @@ result print_to_file(const std::string& path) {
 result export_roster(const std::string& path) {
     result written = write_export_file(path, roster.entries);
     // The export walks every entry, so the browsing position ends past the last one.
-    roster.current_entry = {roster_place::past_last, roster.entries.end()};
+    move_past_last_entry();
     return written;
 }

@@ -53,6 +53,14 @@ void move_to_first_entry() {
     stand_on(roster.entries.begin());
 }
 
+void move_past_last_entry() {
+    roster.current_entry = {roster_place::past_last, roster.entries.end()};
+}
+
+void move_to_blank_entry() {
+    roster.current_entry = {roster_place::on_blank, roster.entries.end()};
+}
+
 void move_to_next_entry() {
     switch (roster.current_entry.place) {
     case roster_place::before_first:

@@ -50,7 +50,7 @@ void save_and_go_on() {
     report_if_failed(append_entry(entry));
     switch (warrior_mode) {
     case mode_add:
-        roster.current_entry = {roster_place::on_blank, roster.entries.end()};
+        move_to_blank_entry();
         set_params();
         break;
     case mode_search:
