@@ -43,7 +43,7 @@ ui_window* pressed_window(const ui_object* object) {
     ui_window* window = object != nullptr ? ui_parent_window(object) : nullptr;
     if (window != nullptr && ui_window_name(window) == optimize_window_name)
         return window;
-    return optimize_window;
+    return optimizer.optimize_window;
 }
 
 } // namespace
@@ -61,11 +61,11 @@ void get_optimize(ui_window* window) {
     const search_result result = search_placements(base);
     // A search that finds nothing shows the totals of the last result again.
     if (result.found)
-        result_skill_totals = result.best_totals;
-    set_optimize(window, result.best, result_skill_totals);
+        optimizer.result_skill_totals = result.best_totals;
+    set_optimize(window, result.best, optimizer.result_skill_totals);
     if (!result.alternatives.empty())
         show_alternatives(result.alternatives);
-    set_overview(window, result.best, result_skill_totals);
+    set_overview(window, result.best, optimizer.result_skill_totals);
 }
 
 void get_tweak(ui_window* window) {
@@ -75,7 +75,7 @@ void get_tweak(ui_window* window) {
         report_error(0, "Error 104a - Stats are not greater than 84");
         return;
     }
-    result_skill_totals = *totals;
+    optimizer.result_skill_totals = *totals;
     set_optimize(window, stats, *totals);
     set_overview(window, stats, *totals);
 }
@@ -106,8 +106,8 @@ int show_optimize(ui_object*, ui_event*, int code) {
         report_error(1, "Cannot load OPTIMIZE WINDOW in show_optimize()");
         return code;
     }
-    optimize_window = window;
-    ui_show_window(optimize_window);
+    optimizer.optimize_window = window;
+    ui_show_window(optimizer.optimize_window);
     return code;
 }
 

@@ -9,6 +9,7 @@
 #include "base/text_io.h"
 #include "roster/listing.h"
 #include "roster/roster_record.h"
+#include "roster/roster_state.h"
 #include "roster/window_names.h"
 
 namespace {
@@ -59,9 +60,9 @@ result write_export_file(const std::string& path, const roster_entries& entries)
 }
 
 result print_to_file(const std::string& path) {
-    if (list_window == nullptr)
+    if (roster_screen.list_window == nullptr)
         return failure{1, "Error 102 - Ptr lost in print_to_file()", "no listing window is open"};
-    ui_object* text_field = ui_find_field(list_window, list_text_field);
+    ui_object* text_field = ui_find_field(roster_screen.list_window, list_text_field);
     if (text_field == nullptr)
         return failure{1, "Error 102 - Inf Ptr lost in print_to_file()",
                        "the listing window has no field " + std::string(list_text_field)};

@@ -75,4 +75,6 @@ void move_past_last_entry();
 // Puts current_entry on blank_entry, so that showing it empties the warrior window.
 void move_to_blank_entry();
 
+// Puts the roster, blank_entry and the screens' state (roster_state.h) back as they are
+// at start-up.
 void reset_roster_state();

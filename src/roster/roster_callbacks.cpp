@@ -1,5 +1,6 @@
 // The callbacks of the warrior window and of the main window's roster buttons, run_purge
-// among them: what done_warrior, next_warrior and delete_warrior do in each warrior_mode.
+// among them: what done_warrior, next_warrior and delete_warrior do in each
+// roster_screen.warrior_mode.
 //
 // Some steps look odd but are the roster's own and players' files rely on them:
 // next_warrior appends whatever the window holds in every mode, done_warrior in
@@ -10,26 +11,27 @@
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/roster_file.h"
+#include "roster/roster_state.h"
 #include "roster/warrior_window.h"
 
 namespace {
 
 void open_in_mode(warrior_window_mode mode) {
-    warrior_mode = mode;
+    roster_screen.warrior_mode = mode;
     open_warrior_window();
 }
 
 void finish_warrior_window() {
     roster_entry entry;
-    if (warrior_mode != mode_listing && !get_params(entry))
+    if (roster_screen.warrior_mode != mode_listing && !get_params(entry))
         return;
-    ui_remove_window(warrior_window);
-    ui_remove_window(list_window);
-    switch (warrior_mode) {
+    ui_remove_window(roster_screen.warrior_window);
+    ui_remove_window(roster_screen.list_window);
+    switch (roster_screen.warrior_mode) {
     case mode_add:
     case mode_browse:
         report_if_failed(append_entry(entry));
-        warrior_mode = mode_idle;
+        roster_screen.warrior_mode = mode_idle;
         break;
     case mode_search:
         load_and_show(entry, mode_browse);
@@ -38,7 +40,7 @@ void finish_warrior_window() {
         load_and_show(entry, mode_listing);
         break;
     default:
-        warrior_mode = mode_idle;
+        roster_screen.warrior_mode = mode_idle;
         break;
     }
 }
@@ -48,7 +50,7 @@ void save_and_go_on() {
     if (!get_params(entry))
         return;
     report_if_failed(append_entry(entry));
-    switch (warrior_mode) {
+    switch (roster_screen.warrior_mode) {
     case mode_add:
         move_to_blank_entry();
         set_params();
@@ -66,7 +68,7 @@ void save_and_go_on() {
 }
 
 void delete_shown() {
-    if (warrior_mode != mode_browse)
+    if (roster_screen.warrior_mode != mode_browse)
         return;
     // The window may still be up after the browsing reached the end (a second copy of
     // it); then there is no entry to delete.

@@ -14,6 +14,7 @@
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
 #include "roster/roster_record.h"
+#include "roster/roster_state.h"
 #include "roster/window_names.h"
 #include "support/fixtures.h"
 
@@ -70,8 +71,9 @@ TEST(million_records, are_listed_exported_and_purged_whole) {
     EXPECT_TRUE(roster.duplicates_found);
 
     build_listing();
-    ASSERT_NE(list_window, nullptr);
-    const std::string listing = ui_get_text(ui_find_field(list_window, list_text_field));
+    ASSERT_NE(roster_screen.list_window, nullptr);
+    const std::string listing =
+        ui_get_text(ui_find_field(roster_screen.list_window, list_text_field));
     EXPECT_EQ(listing, listing_text(roster));
     EXPECT_NE(listing.find("1000000 Found out of a total 1001000 warriors"), std::string::npos);
     // A row for every warrior, the last one last.

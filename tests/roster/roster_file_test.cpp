@@ -235,6 +235,6 @@ TEST(run_purge, reports_the_failure_the_purge_returns_with_its_detail) {
     EXPECT_EQ(run_purge(nullptr, nullptr, EVENT_SELECT), EVENT_SELECT);
     EXPECT_EQ(last_error_message(), "Error 111 - Could not read tqd.dat");
     EXPECT_EQ(last_error_detail(), "tqd.dat: No such file or directory");
-    EXPECT_EQ(error_code, 0);
+    EXPECT_EQ(error_state.code, 0);
     EXPECT_FALSE(ui_busy_cursor());
 }
