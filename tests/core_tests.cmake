@@ -18,11 +18,12 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
     set(binary_dir "Z:${CMAKE_BINARY_DIR}")
 endif()
 
-add_library(tq_core_test_support STATIC support/fixtures.cpp support/core_test_main.cpp)
+add_library(tq_core_test_support STATIC support/fixtures.cpp support/results.cpp
+                                        support/core_test_main.cpp)
 target_link_libraries(tq_core_test_support PUBLIC tq_core gtest gmock)
 target_include_directories(tq_core_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(tq_core_test_support PUBLIC TQ_SOURCE_DIR="${source_dir}"
-                                                      TQ_BINARY_DIR="${binary_dir}")
+                                                      TQ_BINARY_DIR="${binary_dir}" TQ_CORE_ONLY)
 
 foreach(subsystem base app roster warrior tables optimizer)
     file(GLOB sources CONFIGURE_DEPENDS ${subsystem}/*.cpp)

@@ -1,7 +1,7 @@
 // The main routine of the core's unit tests (the build without windows): the C locale,
 // and for each test a fresh temporary working directory, removed after it, and the
-// core's global state reset (the roster, the game tables and their lookups, the
-// optimizer's totals, the current warrior record).
+// core's global state reset (the game tables, the roster, the warrior screens' state with
+// the current record, the optimizer's totals).
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -12,17 +12,15 @@
 #include "optimizer/optimizer_state.h"
 #include "roster/roster.h"
 #include "tables/game_tables.h"
-#include "tables/lookups.h"
-#include "warrior/warrior_detail.h"
+#include "warrior/warrior_state.h"
 
 namespace {
 
 void reset_core_state() {
-    reset_roster_state();
     reset_game_tables();
-    reset_lookups();
-    reset_optimizer_state();
+    reset_roster_state();
     reset_warrior_state();
+    reset_optimizer_state();
 }
 
 class fresh_directory_listener : public testing::EmptyTestEventListener {

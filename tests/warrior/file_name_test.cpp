@@ -59,8 +59,8 @@ TEST(file_base_name, a_device_name_gives_a_file_that_is_written_and_found_again)
         const std::string stem = file_base_name(name);
         const std::string path = warrior_file_path(stem);
         for (const char* content : {"first\n", "second\n"})
-            ASSERT_EQ(replace_file(path, [&](std::ostream& out) { return bool(out << content); }),
-                      replace_result::replaced)
+            ASSERT_TRUE(replace_file(path, [&](std::ostream& out) { return bool(out << content); })
+                            .replaced())
                 << path;
         EXPECT_EQ(read_file(path), "second\n") << path;
         EXPECT_EQ(existing_warrior_file(stem), path);

@@ -11,6 +11,7 @@
 #include "warrior/history_screen.h"
 #include "warrior/personal_screen.h"
 #include "warrior/stat_screen.h"
+#include "warrior/warrior_state.h"
 #include "warrior/window_title.h"
 
 TEST(warrior_window_title, names_the_warrior_his_arena_and_id_where_he_has_them) {
@@ -39,16 +40,16 @@ TEST(warrior_window_title, is_the_title_of_his_personal_history_and_win_loss_scr
     write_file("warriors/ALEXANDE.TXT",
                read_file(fixture_path("warrior/fixtures/version_3_3.txt")));
     press(show_dialog);
-    ASSERT_TRUE(
-        ui_choose_line(ui_find_field(dialog_window, "DIALOG_NAME"), "Alexander the Great", 1));
+    ASSERT_TRUE(ui_choose_line(ui_find_field(warrior_screen.dialog_window, "DIALOG_NAME"),
+                               "Alexander the Great", 1));
     press(show_stat);
     press(show_hist);
     const char* title = "Warrior roster: Alexander the Great (arena 4, ID 356)";
-    EXPECT_EQ(ui_window_title(personal_window), title);
-    EXPECT_EQ(ui_window_title(stat_window), title);
-    EXPECT_EQ(ui_window_title(history_window), title);
+    EXPECT_EQ(ui_window_title(warrior_screen.personal_window), title);
+    EXPECT_EQ(ui_window_title(warrior_screen.stat_window), title);
+    EXPECT_EQ(ui_window_title(warrior_screen.history_window), title);
 
     // A new warrior has no name yet: the personal screen keeps its own title.
     press(show_personal);
-    EXPECT_EQ(ui_window_title(personal_window), "Warrior roster: personal screen");
+    EXPECT_EQ(ui_window_title(warrior_screen.personal_window), "Warrior roster: personal screen");
 }
