@@ -13,6 +13,8 @@
 #     bookworm-minbase.tar.gz   the freshly bootstrapped root, rebuilt after 30 days
 #     archives/                 the .deb files the install step downloaded, so a second
 #                               run installs the same packages without fetching them
+#     ccache/                   the compiler cache of the root's builds: a later run
+#                               compiles only what changed (TQ_FRESH_CCACHE=0: no cache)
 # TQ_FRESH_MIRROR and TQ_FRESH_SECURITY name other mirrors of the archive.
 set -u
 
@@ -76,6 +78,7 @@ in_root_exec=""
 in_root() {
     $in_root_exec chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        $compiler_cache \
         ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
         ${QT_QPA_PLATFORM:+QT_QPA_PLATFORM=$QT_QPA_PLATFORM} \
         sh -c "cd /root/tq && exec $1"
@@ -91,7 +94,7 @@ if ! wget -q --spider --timeout=20 --tries=2 "$mirror/dists/bookworm/Release"; t
 fi
 
 head="$(git -C "$repo" rev-parse HEAD)" || { say "$repo is not a git checkout"; exit 1; }
-mkdir -p "$cache/archives"
+mkdir -p "$cache/archives" "$cache/ccache"
 # One check at a time shares the cache: a second waits for the first.
 exec 9> "$cache/lock"
 if ! flock -n 9; then
@@ -121,13 +124,28 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 mount_in_root proc proc proc && mount_in_root sysfs sysfs sys &&
     mount_in_root bind /dev dev && mount_in_root tmpfs tmpfs dev/shm &&
-    mount_in_root bind "$cache/archives" var/cache/apt/archives ||
-    fail "mounting /proc, /sys, /dev and the package cache in the root" "$work"
+    mount_in_root bind "$cache/archives" var/cache/apt/archives &&
+    mount_in_root bind "$cache/ccache" var/cache/ccache ||
+    fail "mounting /proc, /sys, /dev and the caches in the root" "$work"
 
 # The repository as a player gets it: a clone, at the commit checked out here.
 git clone -q --no-hardlinks "$repo" "$root/root/tq" > "$work/clone.log" 2>&1 &&
     git -C "$root/root/tq" checkout -q --detach "$head" >> "$work/clone.log" 2>&1 ||
     fail "cloning $head" "$work/clone.log"
+
+# The compiler cache: the same sources built by the same compiler in the same paths
+# give the same objects, so a later run on this machine compiles only what changed.
+# It is installed before the test command, and none of the program's packages is
+# among its dependencies, so it can hide no missing one. CMake takes the launchers
+# from the environment.
+compiler_cache=""
+if [ "${TQ_FRESH_CCACHE:-1}" != 0 ]; then
+    { in_root "apt-get update -qq" && in_root "env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends ccache"; } > "$work/ccache.log" 2>&1 ||
+        fail "installing the compiler cache" "$work/ccache.log"
+    compiler_cache="CCACHE_DIR=/var/cache/ccache CMAKE_C_COMPILER_LAUNCHER=ccache"
+    compiler_cache="$compiler_cache CMAKE_CXX_COMPILER_LAUNCHER=ccache"
+fi
 
 say "test command (tools/test.sh), log $work/test.log"
 in_root tools/test.sh > "$work/test.log" 2>&1 || fail "the test command tools/test.sh" "$work/test.log"
