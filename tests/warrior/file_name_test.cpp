@@ -1,11 +1,6 @@
 // The stem of a warrior's file, formed from his name.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <ostream>
-
-#include "base/text_io.h"
-#include "support/fixtures.h"
 #include "warrior/file_name.h"
 
 TEST(file_base_name, joins_the_first_two_words_cut_to_eight) {
@@ -49,20 +44,4 @@ TEST(file_base_name, joins_the_first_two_words_cut_to_eight) {
 
 TEST(file_base_name, names_the_file_in_warriors) {
     EXPECT_EQ(warrior_file_path("SirJohn"), "warriors/SirJohn.txt");
-}
-
-// On Windows "warriors/Con.txt" names the console, with any extension; the file of a
-// warrior named Con is one that every system writes, renames over and opens again.
-TEST(file_base_name, a_device_name_gives_a_file_that_is_written_and_found_again) {
-    std::filesystem::create_directory(warriors_folder);
-    for (const char* name : {"Con", "nul", "COM1", "Lpt9"}) {
-        const std::string stem = file_base_name(name);
-        const std::string path = warrior_file_path(stem);
-        for (const char* content : {"first\n", "second\n"})
-            ASSERT_TRUE(replace_file(path, [&](std::ostream& out) { return bool(out << content); })
-                            .replaced())
-                << path;
-        EXPECT_EQ(read_file(path), "second\n") << path;
-        EXPECT_EQ(existing_warrior_file(stem), path);
-    }
 }

@@ -216,6 +216,25 @@ TEST(warrior_file, writes_the_file_of_the_name_s_stem_creating_warriors_first) {
     EXPECT_EQ(back.name.str(), "Alexander Theodore");
 }
 
+// On Windows "warriors/Con.txt" names the console, with any extension: the file of a
+// warrior whose name is a device's is written, rewritten and read again everywhere.
+TEST(warrior_file, a_warrior_named_after_a_device_gets_a_file_that_opens) {
+    for (const char* name : {"Con", "nul", "COM1", "Lpt9"}) {
+        warrior_detail detail = new_warrior_detail();
+        detail.name = name;
+        detail.team = "first";
+        ASSERT_TRUE(succeeded(write_warrior_file(detail))) << name;
+        detail.team = "second";
+        ASSERT_TRUE(succeeded(write_warrior_file(detail))) << name;
+        EXPECT_EQ(existing_warrior_file(file_base_name(name)),
+                  std::string("warriors/") + name + "_.txt");
+        warrior_detail back = new_warrior_detail();
+        ASSERT_TRUE(read_warrior_file(file_base_name(name), back)) << name;
+        EXPECT_EQ(back.name.str(), name);
+        EXPECT_EQ(back.team.str(), "second");
+    }
+}
+
 TEST(warrior_file, writes_nothing_for_a_name_that_gives_no_file) {
     for (const char* name : {"", "G", "Not found!", ". .", ":,", "/"}) {
         warrior_detail detail = new_warrior_detail();
