@@ -6,8 +6,8 @@
 #include "roster/modes.h"
 #include "roster/print_export.h"
 #include "roster/roster_callbacks.h"
+#include "roster/roster_names.h"
 #include "roster/roster_state.h"
-#include "roster/window_names.h"
 
 namespace {
 

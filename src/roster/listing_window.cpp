@@ -6,8 +6,8 @@
 #include <climits>
 
 #include "base/errors.h"
+#include "roster/roster_names.h"
 #include "roster/roster_state.h"
-#include "roster/window_names.h"
 
 void build_listing() {
     roster_screen.list_window = ui_load_window(list_window_resource);

@@ -8,9 +8,9 @@
 
 #include "base/text_io.h"
 #include "roster/listing.h"
+#include "roster/roster_names.h"
 #include "roster/roster_record.h"
 #include "roster/roster_state.h"
-#include "roster/window_names.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/text_io.h"
+#include "warrior/chooser_names.h"
 #include "warrior/dir_scan.h"
 #include "warrior/file_name.h"
 #include "warrior/personal_screen.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr std::string_view dialog_window_resource = "TQ.DAT~DIALOG_WINDOW";
-constexpr std::string_view dialog_list_field = "DIALOG_NAME";
 constexpr std::string_view cancel_label = "CANCEL";
 constexpr int line_width = 20;
 // A label is the first line of a file, at most 19 bytes of it.
