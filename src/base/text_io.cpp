@@ -114,13 +114,26 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
 }
 
 void write_with_line_ends(std::ostream& out, std::string_view text) {
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
-         start = end + 1) {
-        out.write(text.data() + start, static_cast<std::streamsize>(end - start));
-        out << platform_line_end;
+    put_with_line_ends(text, [&out](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
+}
+
+void append_with_line_ends(std::string& out, std::string_view text) {
+    put_with_line_ends(text, [&out](std::string_view piece) { out += piece; });
+}
+
+std::vector<std::string_view> split_words(std::string_view text, bool (*separates)(char),
+                                          std::size_t most) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (words.size() < most) {
+        std::string_view word = next_word(text, at, separates);
+        if (word.empty())
+            break;
+        words.push_back(word);
     }
-    out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
+    return words;
 }
 
 std::string replacement_path(const std::string& path) {

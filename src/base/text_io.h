@@ -5,11 +5,14 @@
 // Texts are bytes: nothing here interprets an encoding.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.h"
 
@@ -30,8 +33,37 @@ constexpr bool is_white_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// An ASCII letter in upper case, every other byte as it is: the system folds letter
-// case for ASCII letters only.
+// The text without every CR at its end. A file copied in text mode twice ends its lines
+// with CR CR LF, and a value that kept a CR at its end would lose it at the next reading
+// after a rewrite anyway, so the readers of values take every CR before the line end
+// as part of it.
+constexpr std::string_view without_trailing_crs(std::string_view text) {
+    while (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    return text;
+}
+
+// The next word of the text from `at`: separators are skipped, then the bytes up to the
+// next separator (or the end) are the word; empty when only separators are left. `at`
+// ends just past the word. Each file format says which bytes separate its words.
+template <class Separates>
+constexpr std::string_view next_word(std::string_view text, std::size_t& at, Separates separates) {
+    while (at < text.size() && separates(text[at]))
+        ++at;
+    const std::size_t start = at;
+    while (at < text.size() && !separates(text[at]))
+        ++at;
+    return text.substr(start, at - start);
+}
+
+// The words of the text, at most `most` of them, separated by white space as "%s" reads
+// it unless `separates` says otherwise.
+std::vector<std::string_view> split_words(std::string_view text,
+                                          bool (*separates)(char) = is_white_space,
+                                          std::size_t most = SIZE_MAX);
+
+// An ASCII letter in upper case, every other byte as it is: letter case is folded for
+// ASCII letters only, so a text compares the same in every locale.
 constexpr char ascii_upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -52,8 +84,22 @@ inline constexpr std::string_view platform_line_end = "\r\n";
 inline constexpr std::string_view platform_line_end = "\n";
 #endif
 
+// Calls put(piece) for the pieces of a text whose line ends are "\n", with each line end
+// given as the platform's: the one walk behind writing and appending such a text.
+template <class Put> void put_with_line_ends(std::string_view text, Put put) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
+         start = end + 1) {
+        put(text.substr(start, end - start));
+        put(platform_line_end);
+    }
+    put(text.substr(start));
+}
+
 // Writes a text whose line ends are "\n" with the platform's line ends.
 void write_with_line_ends(std::ostream& out, std::string_view text);
+// Appends such a text to `out` with the platform's line ends.
+void append_with_line_ends(std::string& out, std::string_view text);
 
 // What replace_file did: the step that failed (replaced when none did), and the detail
 // of the failure, "<path>: <the system's reason>", from the call that failed.

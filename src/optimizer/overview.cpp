@@ -2,8 +2,7 @@
 // bands of endurance, constitution and encumbrance, footwork and damage, in that order.
 #include "optimizer/overview.h"
 
-#include <cctype>
-
+#include "base/text_io.h"
 #include "base/wrapping.h"
 
 namespace {
@@ -168,11 +167,11 @@ const char* endurance_use_sentence(int endurance, int grade) {
 }
 
 const char* quickness_sentence(const skill_values& totals) {
-    const unsigned char letter = static_cast<unsigned char>(std::tolower(
-        static_cast<unsigned char>(quickness_letter(totals[skill_rip], totals[skill_init]))));
-    if (letter < 'a' || letter > 'v')
+    // The grid's letters in either case; folded as ASCII, whatever the locale.
+    const char letter = ascii_upper(quickness_letter(totals[skill_rip], totals[skill_init]));
+    if (letter < 'A' || letter > 'V')
         return "";
-    const char* sentence = quickness_sentences[letter - 'a'];
+    const char* sentence = quickness_sentences[letter - 'A'];
     return sentence != nullptr ? sentence : "";
 }
 

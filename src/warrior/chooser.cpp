@@ -49,10 +49,9 @@ std::optional<std::string> first_line(const std::filesystem::path& path) {
 std::string read_label(std::istream& file) {
     std::string line;
     read_line_piece(file, line, label_capacity);
-    // Every CR at the end goes, as it goes from the name the warrior file gives (a file
-    // copied in text mode twice ends its lines in CR CR LF): the label is that name.
-    while (!line.empty() && line.back() == '\r')
-        line.pop_back();
+    // Every CR at the end goes, as it goes from the name the warrior file gives: the label
+    // is that name.
+    line.resize(without_trailing_crs(line).size());
     return line;
 }
 

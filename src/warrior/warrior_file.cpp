@@ -135,14 +135,10 @@ bool read_cut_line(std::istream& in, std::string& line, std::size_t limit) {
     return any;
 }
 
-// Stores a line in a field: cut to the field's capacity, without the CR of a CR LF line
-// end. Every CR at the end goes: a file copied in text mode twice ends its lines with
-// CR CR LF, and a value that ended in CR would lose it on the next reading anyway.
+// Stores a line in a field: cut to the field's capacity, without every CR at its end
+// (without_trailing_crs).
 template <class Text> void store_line(Text& field, std::string_view line) {
-    line = line.substr(0, Text::capacity);
-    while (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    field = line;
+    field = without_trailing_crs(line.substr(0, Text::capacity));
 }
 
 // Reads the next line into a field; past the end of the file the field stays empty.
@@ -166,18 +162,9 @@ struct line_reader {
 
 // The first two words of a fight's third line: white space as "%s %s" reads it.
 void split_arena_and_id(std::string_view line, fight_entry& fight) {
-    std::array<std::string_view, 2> words{};
-    std::size_t i = 0;
-    for (std::string_view& word : words) {
-        while (i < line.size() && is_white_space(line[i]))
-            ++i;
-        std::size_t start = i;
-        while (i < line.size() && !is_white_space(line[i]))
-            ++i;
-        word = line.substr(start, i - start);
-    }
-    fight.opponent_arena = words[0];
-    fight.opponent_id = words[1];
+    std::size_t at = 0;
+    fight.opponent_arena = next_word(line, at, is_white_space);
+    fight.opponent_id = next_word(line, at, is_white_space);
 }
 
 void read_fights(line_reader& lines, fight_list& fights) {

@@ -4,6 +4,8 @@
 #include <climits>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "base/text_io.h"
 #include "support/fixtures.h"
@@ -31,15 +33,19 @@ TEST(read_line_piece, reads_a_long_line_in_pieces_as_a_fixed_buffer_does) {
 }
 
 TEST(read_int, reads_as_percent_d_and_holds_huge_numbers_at_the_limit) {
-    const std::pair<const char*, int> cases[] = {{"  42x", 42},
-                                                 {"-7", -7},
-                                                 {"+3", 3},
-                                                 {"abc", 0},
-                                                 {"", 0},
-                                                 {"- 5", 0},
-                                                 {"99999999999", INT_MAX},
-                                                 {"-99999999999", INT_MIN},
-                                                 {"\t\n 8", 8}};
+    // clang-format off
+    const std::pair<const char*, int> cases[] = {
+        {"  42x",         42},
+        {"-7",            -7},
+        {"+3",            3},
+        {"abc",           0},
+        {"",              0},
+        {"- 5",           0},
+        {"99999999999",   INT_MAX},
+        {"-99999999999",  INT_MIN},
+        {"\t\n 8",        8},
+    };
+    // clang-format on
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(read_int(text), expected) << '"' << text << '"';
 }
@@ -54,4 +60,25 @@ TEST(replace_file, keeps_a_link_a_link_and_the_old_file_permissions) {
     EXPECT_EQ(read_file("real.dat"), "new");
     EXPECT_EQ(fs::status("real.dat").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists(replacement_path("real.dat")));
+}
+
+TEST(split_words, takes_the_words_between_any_run_of_separators_up_to_the_most_asked) {
+    using words = std::vector<std::string_view>;
+    EXPECT_EQ(split_words(" \tSir  John\r\n"), (words{"Sir", "John"}));
+    EXPECT_EQ(split_words(" \v\f "), words{});
+    EXPECT_EQ(split_words("a b c", is_white_space, 2), (words{"a", "b"}));
+    EXPECT_EQ(split_words("Jr.,x", [](char c) { return c == '.' || c == ','; }),
+              (words{"Jr", "x"}));
+}
+
+TEST(without_trailing_crs, drops_every_cr_at_the_end_and_no_other) {
+    EXPECT_EQ(without_trailing_crs("Grim\r\r"), "Grim");
+    EXPECT_EQ(without_trailing_crs("G\rrim"), "G\rrim");
+    EXPECT_EQ(without_trailing_crs("\r"), "");
+}
+
+TEST(append_with_line_ends, writes_each_line_end_as_the_platform_s) {
+    std::string out = "x";
+    append_with_line_ends(out, "a\n\nb");
+    EXPECT_EQ(out, "xa" + std::string(platform_line_end) + std::string(platform_line_end) + "b");
 }
