@@ -1,6 +1,6 @@
 // The callback table: every action name the resource file may give a button or a
-// field, bound to the function that carries it out. The order is fixed: the table is
-// searched from the top, and its positions are the ones the program has always had.
+// field, bound to the function that carries it out. The toolkit searches it from the
+// top; a new name goes at the end, so the entries' order stays as it is.
 #pragma once
 
 #include <iterator>

@@ -5,7 +5,7 @@
 
 #include "toolkit/toolkit.h"
 
-// Start-up in the system's order: every subsystem's state as at its reset (the modes and
+// Start-up, in this order: every subsystem's state as at its reset (the modes and
 // the error code 0, the empty roster, the blank entry), the game tables, the error
 // window, the fixed-pitch font, the main window shown.
 // Returns the exit status when start-up itself ends the program (the error window could

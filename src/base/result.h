@@ -23,7 +23,7 @@ struct failure {
     // The text the error window shows, word for word: players know these messages.
     std::string message;
     // What the failure was about and why, for the person reading it: the file and the
-    // system's reason of the call that failed ("warriors/Grim.txt: Permission denied").
+    // operating system's reason of the call that failed ("warriors/Grim.txt: Permission denied").
     // Empty where the operation knows no more than its message.
     std::string detail;
     // The step that failed, when the failure is a whole-file rewrite's.
@@ -75,6 +75,6 @@ template <typename T> class [[nodiscard]] result_of {
     result status_;
 };
 
-// "<what>: <the system's text for error_number>", as the detail of a failure: taken from
+// "<what>: <the operating system's text for error_number>", as the detail of a failure: taken from
 // errno (or a std::error_code's value) right after the call that failed.
 std::string failure_detail(std::string_view what, int error_number);

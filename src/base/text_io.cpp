@@ -1,4 +1,4 @@
-// Line reading, "%d" numbers and whole-file replacement for the system's text files.
+// Line reading, "%d" numbers and whole-file replacement for the program's text files.
 #include "base/text_io.h"
 
 #include <climits>

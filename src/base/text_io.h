@@ -1,4 +1,4 @@
-// Reading and writing the system's text files: lines with either line end, numbers
+// Reading and writing the program's text files: lines with either line end, numbers
 // read the way formatted input reads "%d", and files rewritten whole through a
 // temporary file so that a failure part way leaves the old file as it was.
 //
@@ -102,7 +102,7 @@ void write_with_line_ends(std::ostream& out, std::string_view text);
 void append_with_line_ends(std::string& out, std::string_view text);
 
 // What replace_file did: the step that failed (replaced when none did), and the detail
-// of the failure, "<path>: <the system's reason>", from the call that failed.
+// of the failure, "<path>: <the operating system's reason>", from the call that failed.
 struct replace_outcome {
     replace_result step = replace_result::replaced;
     std::string detail;

@@ -27,6 +27,8 @@ const skill_block skill_blocks[] = {
       "   has learned very well how to keep his foe in trouble\n",
       "   has learned how to keep his foe in trouble\n"},
      50,
+     // "oppurtunity" and "agressive" are spelled as players' overviews always showed
+     // them, and kept on purpose.
      {"   never wastes a moment or is indecisive\n",
       "   seldom hesitates, moves instantly if given an oppurtunity\n",
       "   with a very agressive and clever fighting style\n",

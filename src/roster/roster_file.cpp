@@ -3,9 +3,9 @@
 //
 // delete_from_file and purge_roster write the whole new roster into one temporary file
 // beside tqd.dat and rename it over tqd.dat only when it is complete (replace_file), so a
-// failure part way leaves the old roster exactly as it was. Earlier versions emptied
-// tqd.dat first and appended the records one by one, which lost the roster when the
-// program or the disk failed on the way; the bytes written are the same.
+// failure part way leaves the old roster exactly as it was. Emptying tqd.dat and
+// appending the records one by one would write the same bytes, but would lose the
+// roster when the program or the disk failed on the way.
 #include <cerrno>
 #include <filesystem>
 #include <fstream>

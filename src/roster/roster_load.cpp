@@ -1,8 +1,8 @@
 // Loading the roster file into the roster: matching the criteria, and placing each
 // record in order of arena number and then ID number.
 //
-// The order is the one the system has always had, defined by a walk along the list for
-// each record read:
+// The order is the one players know from every listing and export, defined by a walk
+// along the list for each record read:
 //   1. walk past every entry whose arena number is less than the record's;
 //   2. walk on past every entry of the same arena number whose ID number is less;
 //   3. if the entry reached has the same arena and id texts as the record, the record is

@@ -41,7 +41,7 @@ std::vector<std::unique_ptr<ui_window>>& windows();
 ui_object* object_for(QWidget* widget, ui_window* window);
 ui_object* object_for_line(QListWidgetItem* line, QWidget* list, ui_window* window);
 
-// The system's bytes as the screen's characters (Windows-1252), and back; characters the
+// The program's bytes as the screen's characters (Windows-1252), and back; characters the
 // code page lacks become "?".
 QString from_bytes(std::string_view bytes);
 std::string to_bytes(const QString& text);

@@ -4,7 +4,7 @@
 // of the program sees; it shows no type of the library underneath, so the domain code
 // compiles without it.
 //
-// Texts cross this boundary as the system's 8-bit strings (one byte a character, as the
+// Texts cross this boundary as the program's 8-bit strings (one byte a character, as the
 // files hold them); the toolkit converts them to and from the screen's characters as
 // Windows-1252, a one-to-one mapping, so every byte survives a round trip.
 //
@@ -27,7 +27,7 @@ struct ui_event {
     int type = 0;
 };
 
-// The event codes of the system.
+// The event codes the callbacks are called with; the program compares them by number.
 constexpr int EVENT_SELECT = 1002;   // a button pressed, Enter in a field, a list line chosen
 constexpr int EVENT_CURRENT = -204;  // the input focus moved into a field that has an action
 constexpr int EVENT_EXIT = 1000;     // the exit event was handled; the loop ends
@@ -71,7 +71,7 @@ std::string ui_window_name(const ui_window* window);
 // The child of the window whose string ID is `id`, or null.
 ui_object* ui_find_field(ui_window* window, std::string_view id);
 
-// A field's text as the system's bytes; the empty text for an object that holds none.
+// A field's text as the program's bytes; the empty text for an object that holds none.
 std::string ui_get_text(const ui_object* field);
 // Sets a field's text without calling its actions. A one-line field keeps its maximum
 // length: a longer text is cut to it.
@@ -81,7 +81,7 @@ void ui_set_whole_text(ui_object* field, std::string_view text, int max_length);
 // A field's maximum length in bytes (0 when the field has none).
 int ui_max_length(const ui_object* field);
 
-// Logical font 3: the system's fixed-pitch font. ui_map_fixed_font maps it once at
+// Logical font 3: the platform's fixed-pitch font. ui_map_fixed_font maps it once at
 // start-up; ui_use_fixed_font switches a field to it.
 void ui_map_fixed_font();
 void ui_use_fixed_font(ui_object* field);

@@ -36,9 +36,9 @@ QFont fixed_font;
 std::map<QObject*, std::unique_ptr<ui_object>> objects;
 std::map<QListWidgetItem*, std::unique_ptr<ui_object>> lines;
 
-// The thirteen kinds of component a window may be made of, with the type numbers the
-// system's resource files stored them under, and the widget classes that stand for them
-// here. A label serves as prompt, icon and title alike.
+// The thirteen kinds of component a window may be made of, with their fixed type
+// numbers, and the widget classes that stand for them here. A label serves as prompt, icon and
+// title alike.
 struct component_kind {
     const char* name;
     int number;

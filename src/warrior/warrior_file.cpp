@@ -37,7 +37,7 @@
 //   t (9) / opponent (31) / "<opponent_arena> <opponent_id>" (3, 5) / out (9) / l (31)
 //
 // The third line is split into its first two words on reading, so a fight with an empty
-// arena and an ID is read back with the ID as its arena, as it always has been.
+// arena and an ID is read back with the ID as its arena: files written so depend on it.
 //
 // Of each line the first 255 bytes are read and the rest of it skipped; the value is cut
 // to its field's capacity, so a long line never spills into the next field. A file that
@@ -280,7 +280,7 @@ result delete_warrior_file(const warrior_detail& detail) {
     if (!stem.empty()) {
         const std::string path = existing_warrior_file(stem);
         what = path;
-        // Only a file is deleted: a folder of that name stays, as it always has.
+        // Only a file is deleted: a folder of that name stays.
         const auto kind = std::filesystem::symlink_status(path, error).type();
         if (kind == std::filesystem::file_type::regular ||
             kind == std::filesystem::file_type::symlink) {

@@ -85,7 +85,7 @@ std::string folder_of(const std::string& path) {
     return parent.empty() ? "." : parent.string();
 }
 
-// Makes the fault for a rewrite of `path`; false when the system cannot make it here.
+// Makes the fault for a rewrite of `path`; false when the operating system cannot make it here.
 bool arrange(disk_fault fault, const std::string& path) {
     switch (fault) {
     case disk_fault::create_refused:

@@ -1,7 +1,7 @@
 // Rewrites that fail part way, for the tests of every writer that replaces a file whole:
-// the failure is made by the test seam of replace_file or, where the system allows it,
+// the failure is made by the test seam of replace_file or, where the operating system allows it,
 // for real on the disk (a folder in the temporary file's place, a temporary file that
-// leads to a full device, a folder or file the system refuses to change even for its
+// leads to a full device, a folder or file the operating system refuses to change even for its
 // administrator, a small disk that fills up).
 //
 // expect_rewrite_survives runs one rewrite under each failure and checks what must hold
@@ -51,7 +51,7 @@ struct rewrite_case {
     std::size_t room_left = 4096;
 };
 
-// Runs the case once under each of `faults`. A fault the system cannot make here (no
+// Runs the case once under each of `faults`. A fault the operating system cannot make here (no
 // immutable flag on this file system, no permission to mount) is passed over, and
 // reported as such on standard output.
 void expect_rewrite_survives(const rewrite_case& rewrite,
