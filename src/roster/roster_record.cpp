@@ -69,7 +69,7 @@ template <std::size_t count>
 void fill_words(std::string_view line, const std::array<std::string*, count>& fields) {
     std::size_t at = 0;
     for (std::string* field : fields)
-        field->assign(next_word(line, at, is_word_separator));
+        field->assign(next_word(line, at, [](char c) { return is_word_separator(c); }));
 }
 
 bool is_ascii_letter_or_digit(char c) {
