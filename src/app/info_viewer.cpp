@@ -7,6 +7,7 @@
 
 #include "app/errors.h"
 #include "app/fields.h"
+#include "app/game_folder.h"
 #include "app/text_io.h"
 
 ui_window* view_window = nullptr;
@@ -16,10 +17,16 @@ const char* const info_file = "info.dat";
 }
 
 std::optional<std::string> read_info_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::ifstream in;
+    if (!open_regular_file(in, path))
         return std::nullopt;
-    std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string raw;
+    try {
+        raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        // A read the system refuses part way (a disk fault) throws from the buffer.
+        return std::nullopt;
+    }
     std::string text;
     text.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i)
@@ -28,11 +35,11 @@ std::optional<std::string> read_info_text(const std::string& path) {
     return text;
 }
 
-bool write_info_text(const std::string& path, const std::string& text) {
+replace_result write_info_text(const std::string& path, const std::string& text) {
     return replace_file(path, [&](std::ostream& out) {
-               write_with_line_ends(out, text);
-               return static_cast<bool>(out);
-           }) == replace_result::replaced;
+        write_with_line_ends(out, text);
+        return static_cast<bool>(out);
+    });
 }
 
 int run_view(ui_object*, ui_event*, int code) {
@@ -64,7 +71,15 @@ int save_view(ui_object*, ui_event*, int code) {
     ui_object* field = find_field_or_warn(view_window, "VIEW_TEXT");
     if (field == nullptr)
         return code;
-    if (!write_info_text(info_file, ui_get_text(field)))
+    game_folder_lock lock;
+    if (!lock.held()) {
+        report_error(0, folder_in_use_message);
+        return code;
+    }
+    replace_result written = write_info_text(info_file, ui_get_text(field));
+    if (written == replace_result::outside_folder)
+        report_error(0, outside_folder_message(info_file, "it was not saved"));
+    else if (written != replace_result::replaced)
         report_error(0, "Could not open file for writing.");
     return code;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/text_io.h"
 #include "toolkit/toolkit.h"
 
 // The viewer window loaded last; save_view and done_view act on it.
@@ -15,8 +16,9 @@ extern ui_window* view_window;
 // nothing when it cannot be opened.
 std::optional<std::string> read_info_text(const std::string& path);
 // Writes the text with the platform's line ends and nothing added, replacing the file
-// whole; false when it cannot be written (the old file then stays as it was).
-bool write_info_text(const std::string& path, const std::string& text);
+// whole; anything but replaced when it cannot be written (the old file then stays as it
+// was).
+replace_result write_info_text(const std::string& path, const std::string& text);
 
 int run_view(ui_object* object, ui_event* event, int code);
 int save_view(ui_object* object, ui_event* event, int code);

@@ -6,6 +6,7 @@
 #include "app/callbacks.h"
 #include "app/errors.h"
 #include "app/fields.h"
+#include "app/game_folder.h"
 #include "roster/modes.h"
 #include "roster/roster_file.h"
 #include "tables/game_tables.h"
@@ -17,6 +18,7 @@ std::optional<int> start_program() {
     ask_mode = 0;
     error_code = 0;
     ui_set_callback_table(callback_table, callback_count);
+    clean_game_folder();
     init_link();
     init_stat_link();
     make_blank_entry(blank_entry);

@@ -1,37 +1,18 @@
 // Line reading, "%d" numbers and whole-file replacement for the system's text files.
 #include "app/text_io.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 
-#ifndef _WIN32
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "app/platform_files.h"
 
 namespace {
 replace_result injected_failure = replace_result::replaced;
-
-// Puts the temporary file's bytes on the disk before it is renamed over the old file, so
-// that a machine that stops just after the rename finds the new file whole rather than
-// empty. False when the disk reports that it could not keep them; a file that cannot be
-// synced at all (a device) passes.
-bool settle_on_disk(const std::string& path) {
-#ifdef _WIN32
-    (void)path;
-    return true;
-#else
-    int fd = open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    bool settled = fsync(fd) == 0 || errno == EINVAL;
-    close(fd);
-    return settled;
-#endif
-}
 } // namespace
 
 bool read_line(std::istream& in, std::string& line) {
@@ -118,8 +99,11 @@ void write_with_line_ends(std::ostream& out, std::string_view text) {
     out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
 }
 
-std::string replacement_path(const std::string& path) {
-    return path + ".new";
+bool open_regular_file(std::ifstream& in, const std::string& path) {
+    if (kind_of_file(path) != file_kind::regular)
+        return false;
+    in.open(path, std::ios::binary);
+    return static_cast<bool>(in);
 }
 
 void fail_next_replace(replace_result failure) {
@@ -128,58 +112,127 @@ void fail_next_replace(replace_result failure) {
 
 namespace {
 
+constexpr std::string_view temporary_prefix = ".tq-";
+constexpr std::string_view temporary_suffix = ".new";
+constexpr int hex_digits = 16;
+
+// The number in the name of the next temporary file: different in every process, and
+// moved on by every name tried.
+std::uint64_t& next_temporary_number() {
+    static std::uint64_t number = process_number();
+    return number;
+}
+
+std::string folder_of(const std::string& path) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? std::string() : parent.string() + "/";
+}
+
+std::string temporary_name(const std::string& folder, std::uint64_t number) {
+    static const char digits[] = "0123456789abcdef";
+    std::string name = folder + std::string(temporary_prefix);
+    for (int shift = (hex_digits - 1) * 4; shift >= 0; shift -= 4)
+        name.push_back(digits[(number >> shift) & 0xf]);
+    return name + std::string(temporary_suffix);
+}
+
+// The game folder, where every link the program writes through must lead.
+std::filesystem::path game_folder() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::canonical(".", error);
+    return error ? std::filesystem::current_path() : folder;
+}
+
+bool lies_inside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    auto [folder_end, file_at] =
+        std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    return folder_end == folder.end() && file_at != file.end();
+}
+
 // The file a rewrite replaces: the one a symbolic link leads to, so the link stays a
-// link (a link that leads nowhere is replaced itself).
-std::string rewrite_target(const std::string& path) {
+// link (a link that leads nowhere is replaced itself). Nothing when the link leads out
+// of the game folder: such a file is read, never written through.
+std::optional<std::string> rewrite_target(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_symlink(path, error))
         return path;
     std::filesystem::path target = std::filesystem::canonical(path, error);
-    return error ? path : target.string();
+    if (error)
+        return path;
+    if (!lies_inside(target, game_folder()))
+        return std::nullopt;
+    return target.string();
 }
 
-// The new file gets the old one's permissions, so a rewrite never widens or narrows
-// who may read the player's file.
-void keep_permissions(const std::string& temporary, const std::string& target) {
-    std::error_code error;
-    std::filesystem::file_status old = std::filesystem::status(target, error);
-    if (!error && std::filesystem::exists(old))
-        std::filesystem::permissions(temporary, old.permissions(), error);
+// Creates a new temporary file in the folder: a name that something already holds (a
+// file left by another process, a link planted there) is passed over for the next.
+std::unique_ptr<new_file> create_temporary(const std::string& folder, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = temporary_name(folder, next_temporary_number()++);
+        bool name_taken = false;
+        std::unique_ptr<new_file> file = create_new_file(name, name_taken);
+        if (file || !name_taken)
+            return file;
+    }
+    return nullptr;
 }
 
 } // namespace
+
+std::string replacement_path(const std::string& path) {
+    return temporary_name(folder_of(path), next_temporary_number());
+}
+
+bool is_temporary_name(std::string_view name) {
+    if (name.size() != temporary_prefix.size() + hex_digits + temporary_suffix.size() ||
+        !name.starts_with(temporary_prefix) || !name.ends_with(temporary_suffix))
+        return false;
+    std::string_view digits = name.substr(temporary_prefix.size(), hex_digits);
+    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+void remove_leftover_temporaries(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        std::error_code ignored;
+        if (is_temporary_name(entries->path().filename().string()) &&
+            entries->symlink_status(ignored).type() == std::filesystem::file_type::regular)
+            std::filesystem::remove(entries->path(), ignored);
+    }
+}
 
 replace_result replace_file(const std::string& path,
                             const std::function<bool(std::ostream&)>& write) {
     replace_result failure = injected_failure;
     injected_failure = replace_result::replaced;
-    const std::string target = rewrite_target(path);
-    const std::string temporary = replacement_path(target);
-    std::error_code ignored;
+    const std::optional<std::string> target = rewrite_target(path);
+    if (!target)
+        return replace_result::outside_folder;
     if (failure == replace_result::cannot_create)
         return failure;
-    {
-        // Binary mode: the writers put the platform's line ends themselves.
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return replace_result::cannot_create;
-        bool written = write(out);
-        out.flush();
-        if (!written || !out || failure == replace_result::cannot_write) {
-            out.close();
-            std::filesystem::remove(temporary, ignored);
-            return replace_result::cannot_write;
-        }
-        out.close();
-        if (!out || !settle_on_disk(temporary)) {
-            std::filesystem::remove(temporary, ignored);
-            return replace_result::cannot_write;
-        }
+    std::string temporary;
+    std::unique_ptr<new_file> file = create_temporary(folder_of(*target), temporary);
+    if (!file)
+        return replace_result::cannot_create;
+    std::error_code ignored;
+    bool written = false;
+    try {
+        std::ostream out(&file->buffer());
+        written = write(out) && out.flush() && failure != replace_result::cannot_write;
+    } catch (const std::exception&) {
+        written = false;
     }
-    keep_permissions(temporary, target);
+    // The new file gets the old one's permissions, so a rewrite never widens or narrows
+    // who may read the player's file.
+    file->copy_permissions_of(*target);
+    if (!file->settle_and_close() || !written) {
+        std::filesystem::remove(temporary, ignored);
+        return replace_result::cannot_write;
+    }
     std::error_code renamed;
     if (failure != replace_result::cannot_rename)
-        std::filesystem::rename(temporary, target, renamed);
+        std::filesystem::rename(temporary, *target, renamed);
     if (failure == replace_result::cannot_rename || renamed) {
         std::filesystem::remove(temporary, ignored);
         return replace_result::cannot_rename;

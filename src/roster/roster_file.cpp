@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/errors.h"
+#include "app/game_folder.h"
 #include "app/text_io.h"
 #include "roster/roster_file.h"
 
@@ -44,7 +45,9 @@ bool rewrite_roster_file(const std::function<bool(std::ostream&)>& write_records
     });
     if (result == replace_result::replaced)
         return true;
-    report_error(0, roster_unchanged_message);
+    report_error(0, result == replace_result::outside_folder
+                        ? outside_folder_message(roster_file_name, "the roster file is unchanged")
+                        : std::string(roster_unchanged_message));
     return false;
 }
 
@@ -111,6 +114,18 @@ bool is_ws(std::string_view style) {
 void append_entry(const roster_entry& entry) {
     if (entry.name.empty())
         return;
+    game_folder_lock lock;
+    if (!lock.held()) {
+        report_error(0, roster_in_use_message);
+        return;
+    }
+    // Only a regular file takes the record (a missing one is made): a pipe would swallow
+    // it, and a folder cannot hold it.
+    const file_kind kind = kind_of_file(roster_file_name);
+    if (kind != file_kind::regular && kind != file_kind::missing) {
+        report_error(1, "Error 105 - could not open tqd.dat file for writing");
+        return;
+    }
     std::fstream file(roster_file_name,
                       std::ios::in | std::ios::out | std::ios::app | std::ios::binary);
     if (!file) {
@@ -138,13 +153,23 @@ void append_entry(const roster_entry& entry) {
 }
 
 void delete_from_file(const roster_entry& entry) {
+    game_folder_lock lock;
+    if (!lock.held()) {
+        report_error(0, roster_in_use_message);
+        return;
+    }
     // A copy left over from before must not stand in for a roster that cannot be copied.
+    // The copy is made new (never through a link at its name), and only of a regular file.
     std::error_code failed;
     std::filesystem::remove(roster_copy_name, failed);
-    std::filesystem::copy_file(roster_file_name, roster_copy_name, failed);
+    failed.clear();
+    if (kind_of_file(roster_file_name) == file_kind::regular)
+        std::filesystem::copy_file(roster_file_name, roster_copy_name, failed);
+    else
+        failed = std::make_error_code(std::errc::invalid_argument);
     std::ifstream copy;
     if (!failed)
-        copy.open(roster_copy_name, std::ios::binary);
+        open_regular_file(copy, roster_copy_name);
     if (failed || !copy) {
         report_error(0, "Error 133: Could not open tempfile");
         std::filesystem::remove(roster_copy_name, failed);
@@ -165,6 +190,11 @@ void delete_from_file(const roster_entry& entry) {
 }
 
 void purge_roster() {
+    game_folder_lock lock;
+    if (!lock.held()) {
+        report_error(0, roster_in_use_message);
+        return;
+    }
     roster_entry everything;
     if (load_roster(everything) == 0)
         return;

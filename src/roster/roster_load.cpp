@@ -122,9 +122,8 @@ bool entry_matches(const roster_entry& criteria, const roster_entry& entry) {
 }
 
 int load_roster(const roster_entry& criteria) {
-    std::ifstream file(roster_file_name, std::ios::binary);
-    std::error_code ignored;
-    if (!file || std::filesystem::is_directory(roster_file_name, ignored)) {
+    std::ifstream file;
+    if (!open_regular_file(file, roster_file_name)) {
         report_error(0, "Error 111 - Could not read tqd.dat");
         return 0;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/errors.h"
+#include "app/text_io.h"
 #include "tables/table_files.h"
 
 game_table_set game_tables;
@@ -34,8 +35,8 @@ void init_stat_link() {
     game_tables = game_table_set{};
     for (const table_file& file : table_files) {
         // Binary: read_table_line takes LF and CR LF alike as one line end.
-        std::ifstream in(file.name, std::ios::binary);
-        if (!in) {
+        std::ifstream in;
+        if (!open_regular_file(in, file.name)) {
             report_error(1,
                          std::string("Error 105 - Could not open '") + file.name + "' for reading");
             continue;

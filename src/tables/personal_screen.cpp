@@ -17,6 +17,10 @@ ui_window* personal_window = nullptr;
 
 namespace {
 
+// Whether closing the screen has said once that the record's file leads out of the game
+// folder: closing it again leaves it unsaved.
+bool outside_warned = false;
+
 void set_derived_fields(const personal_figures& figures) {
     set_field_text(personal_window, attribute_rate_field, figures.attribute_rate);
     set_field_text(personal_window, skill_rate_field, figures.skill_rate);
@@ -28,6 +32,7 @@ void set_derived_fields(const personal_figures& figures) {
 } // namespace
 
 void set_personal() {
+    outside_warned = false;
     if (personal_window == nullptr) {
         personal_window = ui_load_window(personal_window_resource);
         if (personal_window == nullptr)
@@ -69,6 +74,7 @@ int show_personal(ui_object*, ui_event*, int code) {
     }
     // One personal screen at a time: the one on the screen showed the record just
     // replaced, and its actions would now work on the new one.
+    outside_warned = false;
     ui_remove_window(personal_window);
     personal_window = ui_load_window(personal_window_resource);
     if (personal_window == nullptr) {
@@ -100,7 +106,16 @@ int done_personal(ui_object*, ui_event*, int code) {
     if (current_warrior) {
         store_open_screens();
         get_personal();
-        write_warrior_file(*current_warrior);
+        const warrior_write written = write_warrior_file(*current_warrior);
+        // The screen stays while the record could not be saved for a reason the player
+        // can act on: another window is busy with the folder (he closes it again to try
+        // again), or the file leads out of the game folder (he copies what he typed
+        // elsewhere; closing it a second time leaves it unsaved).
+        if (written == warrior_write::in_use ||
+            (written == warrior_write::outside_folder && !outside_warned)) {
+            outside_warned = written == warrior_write::outside_folder;
+            return code;
+        }
         release_warrior_detail();
     }
     ui_remove_window(personal_window);
@@ -109,4 +124,5 @@ int done_personal(ui_object*, ui_event*, int code) {
 
 void reset_personal_state() {
     personal_window = nullptr;
+    outside_warned = false;
 }

@@ -51,6 +51,7 @@
 #include <fstream>
 
 #include "app/errors.h"
+#include "app/game_folder.h"
 #include "app/text_io.h"
 #include "warrior/file_name.h"
 
@@ -261,19 +262,21 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail) {
     if (stem.empty() || file_base_name(stem) != stem)
         return false;
     const std::string path = existing_warrior_file(stem);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::ifstream in;
+    if (!open_regular_file(in, path))
         return false;
     read_warrior(in, detail);
     return true;
 }
 
-void write_warrior_file(const warrior_detail& detail) {
+warrior_write write_warrior_file(const warrior_detail& detail) {
     if (!name_gives_file(detail))
-        return;
+        return warrior_write::written;
+    game_folder_lock lock;
+    if (!lock.held()) {
+        report_error(0, folder_in_use_message);
+        return warrior_write::in_use;
+    }
     const std::string path = existing_warrior_file(file_base_name(detail.name));
     auto writer = [&](std::ostream& out) {
         write_warrior(out, detail);
@@ -285,8 +288,15 @@ void write_warrior_file(const warrior_detail& detail) {
         std::filesystem::create_directory(warriors_folder, ignored);
         result = replace_file(path, writer);
     }
-    if (result != replace_result::replaced)
+    if (result == replace_result::outside_folder) {
+        report_error(0, outside_folder_message(path, "the warrior was not saved"));
+        return warrior_write::outside_folder;
+    }
+    if (result != replace_result::replaced) {
         report_not_written(path);
+        return warrior_write::failed;
+    }
+    return warrior_write::written;
 }
 
 void delete_warrior_file(const warrior_detail& detail) {

@@ -40,8 +40,11 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail);
 // file only once the new one is whole. Nothing is written for a name shorter than two
 // characters, the name "Not found!" or a name that gives no stem. A failure is reported
 // as "Error 110 - could not open file '<path>' for writing" with code 0; the old file
-// then stays as it was.
-void write_warrior_file(const warrior_detail& detail);
+// then stays as it was. A file that is a link leading out of the game folder is never
+// written through, and while another window of the program changes the game folder
+// nothing is written: both are reported, with code 0.
+enum class warrior_write { written, failed, in_use, outside_folder };
+warrior_write write_warrior_file(const warrior_detail& detail);
 
 // Deletes the file of the record's name's stem; a failure (the file missing included) is
 // reported as "Error - trouble deleting warrior's file" with code 0.

@@ -53,5 +53,5 @@ TEST(replace_file, keeps_a_link_a_link_and_the_old_file_permissions) {
     EXPECT_TRUE(fs::is_symlink("link.dat"));
     EXPECT_EQ(read_file("real.dat"), "new");
     EXPECT_EQ(fs::status("real.dat").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_FALSE(fs::exists(replacement_path("real.dat")));
+    EXPECT_FALSE(temporary_file_in("."));
 }

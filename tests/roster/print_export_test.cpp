@@ -87,7 +87,7 @@ TEST(print_and_export, leave_an_earlier_file_whole_when_writing_fails) {
     fail_next_replace(replace_result::cannot_rename);
     EXPECT_FALSE(write_export_file("OUT.TXT", {named("Grim", "3", "17")}));
     EXPECT_EQ(read_file("OUT.TXT"), "earlier listing");
-    EXPECT_FALSE(file_exists(replacement_path("OUT.TXT")));
+    EXPECT_FALSE(temporary_file_in("."));
 }
 
 TEST(export_roster, reports_a_file_it_cannot_write_and_ends_past_the_last_entry) {

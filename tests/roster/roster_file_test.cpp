@@ -87,7 +87,7 @@ TEST(delete_from_file, removes_every_record_of_the_pair_and_every_empty_name) {
     delete_from_file(warrior("anyone", "3", "17"));
     EXPECT_EQ(read_file(roster_file_name), fixture("duplicates_and_order.after_delete_3_17.dat"));
     EXPECT_FALSE(file_exists(roster_copy_name));
-    EXPECT_FALSE(file_exists(replacement_path(roster_file_name)));
+    EXPECT_FALSE(temporary_file_in("."));
     EXPECT_EQ(last_error_message(), "");
 }
 
@@ -120,7 +120,7 @@ TEST(delete_from_file, leaves_the_roster_as_it_was_when_the_rewrite_fails) {
                   "Error 105 - could not write tqd.dat; the roster file is unchanged");
         EXPECT_EQ(error_code, 0);
         EXPECT_FALSE(file_exists(roster_copy_name));
-        EXPECT_FALSE(file_exists(replacement_path(roster_file_name)));
+        EXPECT_FALSE(temporary_file_in("."));
     }
 }
 

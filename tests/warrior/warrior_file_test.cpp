@@ -233,7 +233,7 @@ TEST(warrior_file, keeps_the_old_file_whole_when_writing_fails) {
         fail_next_replace(failure);
         write_warrior_file(detail);
         EXPECT_EQ(read_file("warriors/Grim.txt"), "old bytes\n");
-        EXPECT_FALSE(std::filesystem::exists(replacement_path("warriors/Grim.txt")));
+        EXPECT_FALSE(temporary_file_in("warriors"));
         EXPECT_EQ(last_error_message(),
                   "Error 110 - could not open file 'warriors/Grim.txt' for writing");
         EXPECT_EQ(error_code, 0);
