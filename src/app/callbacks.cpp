@@ -1,4 +1,5 @@
-// The 34 entries of the callback table, in the system's order. An entry whose function
+// The 35 entries of the callback table: the system's 34 in its order, then the
+// program's own. An entry whose function
 // is null has no function yet; its buttons do nothing.
 #include "app/callbacks.h"
 
@@ -48,4 +49,5 @@ const callback_entry callback_table[callback_count] = {
     {"delete_button", delete_button},
     {"done_view", done_view},
     {"save_view", save_view},
+    {"replace_answer", replace_answer},
 };

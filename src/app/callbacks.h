@@ -1,8 +1,10 @@
 // The callback table: every action name the resource file may give a button or a
-// field, in the system's fixed order, bound to the function that carries it out.
+// field, in the system's fixed order (the program's own additions after them), bound to the
+// function that carries it out.
 #pragma once
 
 #include "toolkit/toolkit.h"
 
-inline constexpr int callback_count = 34;
+// The system's 34, then the program's own.
+inline constexpr int callback_count = 35;
 extern const callback_entry callback_table[callback_count];

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "optimizer/optimizer_state.h"
 #include "roster/listing.h"
+#include "roster/print_export.h"
 #include "roster/roster_file.h"
 #include "roster/warrior_window.h"
 #include "tables/game_tables.h"
@@ -22,6 +23,7 @@ void reset_program_state() {
     main_window = nullptr;
     reset_roster_state();
     reset_listing_state();
+    reset_print_export_state();
     reset_warrior_window_state();
     reset_game_tables();
     reset_lookups();

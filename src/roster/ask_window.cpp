@@ -1,6 +1,7 @@
 // The file-name window ASK_WINDOW: asked for by the listing window's print and export
-// buttons, confirmed by run_print. The program keeps no handle to it; run_print reaches
-// it through the pressed button.
+// buttons, confirmed by run_print; and REPLACE_WINDOW, the question asked before a file
+// that exists is replaced. The program keeps no handle to either; the callbacks reach
+// them through the pressed button.
 #include "app/errors.h"
 #include "app/fields.h"
 #include "roster/modes.h"
@@ -8,6 +9,31 @@
 #include "roster/window_names.h"
 
 namespace {
+
+// The print or export waiting for the answer of REPLACE_WINDOW.
+struct pending_write {
+    std::string name;
+    int mode = 0;
+};
+pending_write pending;
+
+void write_to(const std::string& name, int mode) {
+    if (mode == 1)
+        print_to_file(name);
+    else if (mode == 2)
+        export_roster(name);
+}
+
+void ask_to_replace(const std::string& name, int mode) {
+    ui_window* window = ui_load_window(replace_window_resource);
+    if (window == nullptr) {
+        report_error(1, "Error 100 - No mem for REPLACE_WINDOW");
+        return;
+    }
+    pending = {name, mode};
+    set_field_text(window, replace_question_field, name + " exists. Replace it?");
+    ui_show_window(window);
+}
 
 void open_ask_window(int mode) {
     ask_mode = mode;
@@ -44,9 +70,30 @@ int run_print(ui_object* object, ui_event*, int code) {
         return code;
     std::string name = get_field_text(window, ask_file_field, ask_file_capacity);
     ui_remove_window(window);
-    if (ask_mode == 1)
-        print_to_file(name);
-    else if (ask_mode == 2)
-        export_roster(name);
+    if (ask_mode != 1 && ask_mode != 2)
+        return code;
+    if (std::optional<std::string> refused = refused_target(name)) {
+        report_error(0, *refused);
+        return code;
+    }
+    if (exists_to_replace(name))
+        ask_to_replace(name, ask_mode);
+    else
+        write_to(name, ask_mode);
     return code;
+}
+
+int replace_answer(ui_object* object, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    ui_remove_window(ui_parent_window(object));
+    const pending_write answered = pending;
+    pending = {};
+    if (ui_object_value(object) == 1 && answered.mode != 0)
+        write_to(answered.name, answered.mode);
+    return code;
+}
+
+void reset_print_export_state() {
+    pending = {};
 }

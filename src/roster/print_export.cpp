@@ -3,9 +3,11 @@
 #include "roster/print_export.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "app/errors.h"
+#include "app/game_folder.h"
 #include "app/text_io.h"
 #include "roster/listing.h"
 #include "roster/roster_file.h"
@@ -25,19 +27,14 @@ bool refused_name(const std::string& path) {
                std::filesystem::perms::none;
 }
 
-bool write_whole_file(const std::string& path, const std::function<bool(std::ostream&)>& write) {
+replace_result write_whole_file(const std::string& path,
+                                const std::function<bool(std::ostream&)>& write) {
     if (refused_name(path))
-        return false;
-    return replace_file(path, write) == replace_result::replaced;
+        return replace_result::cannot_create;
+    return replace_file(path, write);
 }
 
-void report_cannot_write() {
-    report_error(0, "Could not open file for writing.");
-}
-
-} // namespace
-
-bool write_print_file(const std::string& path, std::string_view listing) {
+replace_result write_print(const std::string& path, std::string_view listing) {
     return write_whole_file(path, [listing](std::ostream& out) {
         out << print_header << platform_line_end << platform_line_end;
         write_with_line_ends(out, listing);
@@ -46,13 +43,87 @@ bool write_print_file(const std::string& path, std::string_view listing) {
     });
 }
 
-bool write_export_file(const std::string& path, const roster_entries& entries) {
+replace_result write_export(const std::string& path, const roster_entries& entries) {
     return write_whole_file(path, [&entries](std::ostream& out) {
         write_version_line(out);
         for (const roster_entry& entry : entries)
             write_record(out, entry);
         return static_cast<bool>(out);
     });
+}
+
+// Writes under the game folder's lock and tells the user what went wrong.
+void write_and_report(const std::string& path, const std::function<replace_result()>& write) {
+    game_folder_lock lock;
+    if (!lock.held()) {
+        report_error(0, folder_in_use_message);
+        return;
+    }
+    const replace_result written = write();
+    if (written == replace_result::outside_folder)
+        report_error(0, outside_folder_message(path, "nothing was written"));
+    else if (written != replace_result::replaced)
+        report_error(0, "Could not open file for writing.");
+}
+
+// The game folder's own files, which a print or an export must never replace, and what
+// each one is.
+struct own_file {
+    std::string_view name;
+    std::string_view what;
+};
+constexpr own_file own_files[] = {
+    {"tqd.dat", "the roster"},
+    {"TQ.DAT", "the program's windows"},
+    {"stats.dat", "one of the game's tables"},
+    {"formulas.dat", "one of the game's tables"},
+    {"quicknes.dat", "one of the game's tables"},
+    {"stylesk.dat", "one of the game's tables"},
+    {"info.dat", "the info text"},
+};
+
+std::filesystem::path where_it_is(const std::string& path) {
+    // Made absolute first: the canonical form of a relative name that does not exist yet
+    // would stay relative.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    std::filesystem::path place = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute : place;
+}
+
+} // namespace
+
+bool write_print_file(const std::string& path, std::string_view listing) {
+    return write_print(path, listing) == replace_result::replaced;
+}
+
+bool write_export_file(const std::string& path, const roster_entries& entries) {
+    return write_export(path, entries) == replace_result::replaced;
+}
+
+std::optional<std::string> refused_target(const std::string& path) {
+    if (path.empty())
+        return std::nullopt;
+    // Compared where the file really is, and without letter case, since file systems
+    // that ignore it are common: "./TQD.DAT" or a link to the roster is the roster too.
+    const std::filesystem::path target = where_it_is(path);
+    const std::filesystem::path folder = where_it_is(".");
+    for (const own_file& own : own_files) {
+        std::error_code ignored;
+        bool same = target.parent_path() == folder &&
+                    equals_ignoring_case(target.filename().string(), own.name);
+        same = same || std::filesystem::equivalent(path, std::string(own.name), ignored);
+        if (same)
+            return std::string(own.name) + " is " + std::string(own.what) +
+                   ": a print or an export never writes over it. Choose another name.";
+    }
+    return std::nullopt;
+}
+
+bool exists_to_replace(const std::string& path) {
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(path, ignored);
 }
 
 void print_to_file(const std::string& path) {
@@ -65,14 +136,12 @@ void print_to_file(const std::string& path) {
         report_error(1, "Error 102 - Inf Ptr lost in print_to_file()");
         return;
     }
-    if (!write_print_file(path, ui_get_text(text_field)))
-        report_cannot_write();
+    const std::string listing = ui_get_text(text_field);
+    write_and_report(path, [&] { return write_print(path, listing); });
 }
 
 void export_roster(const std::string& path) {
-    bool written = write_export_file(path, roster.entries);
+    write_and_report(path, [&] { return write_export(path, roster.entries); });
     // The export walks every entry, so the browsing position ends past the last one.
     roster.current_entry = {roster_place::past_last, roster.entries.end()};
-    if (!written)
-        report_cannot_write();
 }

@@ -3,9 +3,12 @@
 //
 // Both write the whole file or nothing: the file is written beside its final place and
 // renamed over it only when complete, so a failure leaves no partial file and an
-// earlier file of that name as it was. Neither changes tqd.dat or the roster's entries.
+// earlier file of that name as it was. Neither changes tqd.dat or the roster's entries:
+// the game folder's own files are refused as targets, and a file that exists is
+// replaced only once the user has said so.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +32,21 @@ bool write_export_file(const std::string& path, const roster_entries& entries);
 void print_to_file(const std::string& path);
 void export_roster(const std::string& path);
 
+// Why the file at `path` may not be printed or exported to: it is one of the game
+// folder's own files (the roster, TQ.DAT, the four game tables, info.dat), reached by any
+// name. Nothing when it may.
+std::optional<std::string> refused_target(const std::string& path);
+// Whether a file stands at `path` that a print or an export would replace (a folder
+// does not count: writing there fails).
+bool exists_to_replace(const std::string& path);
+
 // Callbacks: ask for a file name to print to (ask_mode 1) or export to (ask_mode 2);
 // take the name from ASK_WINDOW, remove the window and print or export.
 int ask_print(ui_object* object, ui_event* event, int code);
 int ask_data(ui_object* object, ui_event* event, int code);
 int run_print(ui_object* object, ui_event* event, int code);
+// The answer in REPLACE_WINDOW, which run_print shows when the file named exists: the
+// button of value 1 replaces it, the other (the default) leaves it.
+int replace_answer(ui_object* object, ui_event* event, int code);
+
+void reset_print_export_state();

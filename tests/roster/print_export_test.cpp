@@ -105,3 +105,24 @@ TEST(print_to_file, without_a_listing_window_reports_the_lost_window) {
     EXPECT_EQ(error_code, 1);
     EXPECT_FALSE(file_exists("OUT.TXT"));
 }
+
+TEST(print_export_targets, the_game_folders_own_files_are_refused_by_any_name) {
+    write_file(roster_file_name, "3.3\n");
+    std::filesystem::create_directory("sub");
+    std::filesystem::create_symlink("../tqd.dat", "sub/roster-link");
+    const struct {
+        const char* name;
+        bool refused;
+    } cases[] = {
+        {"tqd.dat", true},         {"./TQD.DAT", true},    {"sub/../tqd.dat", true},
+        {"sub/roster-link", true}, {"TQ.DAT", true},       {"tq.dat", true},
+        {"stats.dat", true},       {"formulas.dat", true}, {"quicknes.dat", true},
+        {"stylesk.dat", true},     {"info.dat", true},     {"OUT.TXT", false},
+        {"sub/tqd.dat", false},    {"tqd.dat.bak", false}, {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(refused_target(c.name).has_value(), c.refused) << c.name;
+    EXPECT_EQ(refused_target("./TQD.DAT"),
+              "tqd.dat is the roster: a print or an export never writes over it. Choose "
+              "another name.");
+}
