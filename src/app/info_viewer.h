@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 #include "toolkit/toolkit.h"
 
 // The viewer window loaded last; save_view and done_view act on it.

@@ -1,17 +1,34 @@
 // Start-up and the main routine.
 #include "app/startup.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/callbacks.h"
-#include "app/errors.h"
-#include "app/fields.h"
-#include "app/game_folder.h"
+#include "base/errors.h"
+#include "base/fields.h"
+#include "base/game_folder.h"
+#include "base/text_io.h"
 #include "roster/modes.h"
+#include "roster/roster.h"
 #include "roster/roster_file.h"
 #include "tables/game_tables.h"
+#include "warrior/file_name.h"
 
 ui_window* main_window = nullptr;
+
+void clean_game_folder() {
+    folder_lock lock(0);
+    if (!lock.held())
+        return;
+    remove_leftover_temporaries("");
+    remove_leftover_temporaries(warriors_folder);
+    // The copy a delete reads from lives only while the delete runs.
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(roster_copy_name, ignored).type() ==
+        std::filesystem::file_type::regular)
+        std::filesystem::remove(roster_copy_name, ignored);
+}
 
 std::optional<int> start_program() {
     warrior_mode = mode_idle;

@@ -5,10 +5,15 @@
 
 #include "toolkit/toolkit.h"
 
-// Start-up in the system's order: modes and error code to 0, the empty roster, the game
-// tables, the blank entry, the error window, the fixed-pitch font, the main window shown.
-// Returns the exit status when start-up itself ends the program (the error window could
-// not be loaded); otherwise nothing, and the event loop is to run.
+// Removes the temporary files and the roster copy that a rewrite killed part way left in
+// the game folder and in warriors/. Done only when no other window of the program holds
+// the folder, since those files would be its own work in progress.
+void clean_game_folder();
+
+// Start-up in the system's order: the leftovers of a killed rewrite removed, modes and error code
+// to 0, the empty roster, the game tables, the blank entry, the error window, the fixed-pitch font,
+// the main window shown. Returns the exit status when start-up itself ends the program (the error
+// window could not be loaded); otherwise nothing, and the event loop is to run.
 std::optional<int> start_program();
 
 // The main window TQ_WINDOW, loaded once at start-up.

@@ -2,10 +2,11 @@
 // buttons, confirmed by run_print; and REPLACE_WINDOW, the question asked before a file
 // that exists is replaced. The program keeps no handle to either; the callbacks reach
 // them through the pressed button.
-#include "app/errors.h"
-#include "app/fields.h"
+#include "base/errors.h"
+#include "base/fields.h"
 #include "roster/modes.h"
 #include "roster/print_export.h"
+#include "roster/roster_callbacks.h"
 #include "roster/window_names.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <optional>
 #include <ostream>
 
-#include "app/errors.h"
-#include "app/game_folder.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/game_folder.h"
+#include "base/text_io.h"
 #include "roster/listing.h"
-#include "roster/roster_file.h"
+#include "roster/roster_record.h"
 #include "roster/window_names.h"
 
 namespace {

@@ -39,14 +39,3 @@ std::optional<std::string> refused_target(const std::string& path);
 // Whether a file stands at `path` that a print or an export would replace (a folder
 // does not count: writing there fails).
 bool exists_to_replace(const std::string& path);
-
-// Callbacks: ask for a file name to print to (ask_mode 1) or export to (ask_mode 2);
-// take the name from ASK_WINDOW, remove the window and print or export.
-int ask_print(ui_object* object, ui_event* event, int code);
-int ask_data(ui_object* object, ui_event* event, int code);
-int run_print(ui_object* object, ui_event* event, int code);
-// The answer in REPLACE_WINDOW, which run_print shows when the file named exists: the
-// button of value 1 replaces it, the other (the default) leaves it.
-int replace_answer(ui_object* object, ui_event* event, int code);
-
-void reset_print_export_state();

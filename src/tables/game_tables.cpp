@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/errors.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/text_io.h"
 #include "tables/table_files.h"
 
 game_table_set game_tables;

@@ -50,9 +50,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/errors.h"
-#include "app/game_folder.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/game_folder.h"
+#include "base/text_io.h"
 #include "warrior/file_name.h"
 
 namespace {

@@ -7,9 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/errors.h"
-#include "app/game_folder.h"
-#include "app/text_io.h"
+#include "app/startup.h"
+#include "base/errors.h"
+#include "base/game_folder.h"
+#include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "support/fixtures.h"
 

@@ -1,6 +1,6 @@
 // File kinds, exclusive creation, settling on the disk and the folder lock, for POSIX
 // systems and for Windows.
-#include "app/platform_files.h"
+#include "base/platform_files.h"
 
 #include <chrono>
 #include <random>

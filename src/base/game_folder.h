@@ -1,12 +1,12 @@
 // The game folder shared by every window of the program that runs in it: the lock taken
-// around each change of its files, the messages when it cannot be had or a file leads
-// out of the folder, and the clean-up of what a killed rewrite left behind.
+// around each change of its files, and the messages when it cannot be had or a file
+// leads out of the folder.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "app/platform_files.h"
+#include "base/platform_files.h"
 
 // How long a change waits for another window of the program to finish its own.
 inline constexpr int folder_lock_wait_ms = 3000;
@@ -27,8 +27,3 @@ void set_folder_lock_wait(int wait_ms);
 // "<path> leads to a file outside the game folder, which the program reads but never
 // writes; <consequence>"
 std::string outside_folder_message(const std::string& path, std::string_view consequence);
-
-// At start-up: removes the temporary files and the roster copy that a rewrite killed
-// part way left in the game folder and in warriors/. Done only when no other window of
-// the program holds the folder, since those files would be its own work in progress.
-void clean_game_folder();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <sstream>
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 #include "support/fixtures.h"
 
 namespace fs = std::filesystem;

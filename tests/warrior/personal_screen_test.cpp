@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/errors.h"
 #include "app/startup.h"
+#include "base/errors.h"
 #include "support/fixtures.h"
 #include "support/program.h"
-#include "tables/personal_fields.h"
-#include "tables/personal_names.h"
-#include "tables/personal_screen.h"
 #include "toolkit/driver.h"
+#include "warrior/personal_fields.h"
+#include "warrior/personal_names.h"
+#include "warrior/personal_screen.h"
 #include "warrior/warrior_detail.h"
 #include "warrior/warrior_file.h"
 

@@ -1,5 +1,5 @@
 // Line reading, "%d" numbers and whole-file replacement for the system's text files.
-#include "app/text_io.h"
+#include "base/text_io.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/platform_files.h"
+#include "base/platform_files.h"
 
 namespace {
 replace_result injected_failure = replace_result::replaced;
