@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/callbacks.h"
+#include "app/state_reset.h"
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/game_folder.h"
@@ -35,6 +36,7 @@ std::optional<int> start_program() {
     ask_mode = 0;
     error_code = 0;
     ui_set_callback_table(callback_table, callback_count);
+    keep_window_handles();
     clean_game_folder();
     init_link();
     init_stat_link();

@@ -16,7 +16,16 @@
 #include "warrior/stat_screen.h"
 #include "warrior/warrior_detail.h"
 
+void keep_window_handles() {
+    ui_window** handles[] = {&main_window,   &error_window,    &view_window, &warrior_window,
+                             &list_window,   &personal_window, &stat_window, &history_window,
+                             &dialog_window, &optimize_window};
+    for (ui_window** handle : handles)
+        ui_keep_window_handle(handle);
+}
+
 void reset_program_state() {
+    keep_window_handles();
     reset_error_state();
     reset_info_viewer();
     main_window = nullptr;
