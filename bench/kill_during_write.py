@@ -3,7 +3,7 @@
 
 For each write (purge, delete, add, a warrior file saved, info.dat saved, an export),
 RUNS times: tq-scenario does it in a copy of one game folder and is killed after a
-random delay within the time the operation takes. Then:
+random delay between the end of its start-up and the end of the operation. Then:
 
 - the file written is exactly the old one or exactly the new one;
 - the chooser lists no leftover (no file of the warriors folder but the warriors');
@@ -51,6 +51,10 @@ def main():
     folders = game_folders(build_dir, records)
     warriors_before = sorted(os.listdir(os.path.join(folders.base, "warriors")))
     total_bad = 0
+    # The kills fall after the start-up, which would otherwise take most of them.
+    t = time.time()
+    folders.start("start only", folders.fresh("serial")).communicate()
+    start_up = time.time() - t
     for name, (operation, path) in WRITES.items():
         # The old and the new file, and how long the whole operation takes.
         old = content(os.path.join(folders.base, path))
@@ -66,7 +70,7 @@ def main():
         for run in range(runs):
             folder = folders.fresh("run")
             process = folders.start(operation, folder)
-            time.sleep(random.uniform(0, duration))
+            time.sleep(random.uniform(0.8 * start_up, duration))
             process.send_signal(signal.SIGKILL)
             process.communicate()
             now = content(os.path.join(folder, path))

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/app_names.h"
+#include "app/app_state.h"
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/game_folder.h"
 #include "base/text_io.h"
-
-ui_window* view_window = nullptr;
 
 namespace {
 const char* const info_file = "info.dat";
@@ -35,11 +35,20 @@ std::optional<std::string> read_info_text(const std::string& path) {
     return text;
 }
 
-replace_result write_info_text(const std::string& path, const std::string& text) {
-    return replace_file(path, [&](std::ostream& out) {
+result write_info_text(const std::string& path, const std::string& text) {
+    game_folder_lock lock;
+    if (!lock.held())
+        return failure{0, std::string(folder_in_use_message),
+                       "another window of the program holds the game folder"};
+    replace_outcome outcome = replace_file(path, [&](std::ostream& out) {
         write_with_line_ends(out, text);
         return static_cast<bool>(out);
     });
+    if (outcome.replaced())
+        return {};
+    if (outcome.step == replace_result::outside_folder)
+        return rewrite_failure(outcome, 0, outside_folder_message(path, "it was not saved"));
+    return rewrite_failure(outcome, 0, "Could not open file for writing.");
 }
 
 int run_view(ui_object*, ui_event*, int code) {
@@ -50,46 +59,33 @@ int run_view(ui_object*, ui_event*, int code) {
         report_error(0, "Error 155 - Could not read info.dat");
         return code;
     }
-    view_window = ui_load_window("TQ.DAT~VIEW_WINDOW");
-    if (view_window == nullptr) {
+    app.view_window = ui_load_window(view_window_resource);
+    if (app.view_window == nullptr) {
         report_error(1, "Error 100 - No mem for VIEW_WINDOW");
         return code;
     }
-    ui_object* field = find_field_or_warn(view_window, "VIEW_TEXT");
+    ui_object* field = find_field_or_warn(app.view_window, view_text_field);
     ui_use_fixed_font(field);
     // The field keeps the maximum length the window gives it, but never less than the
     // file: a longer info.dat is shown whole, so saving it never cuts its tail.
     int max_length = std::max<int>(ui_max_length(field), static_cast<int>(text->size()));
     ui_set_whole_text(field, *text, max_length);
-    ui_show_window(view_window);
+    ui_show_window(app.view_window);
     return code;
 }
 
 int save_view(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
-    ui_object* field = find_field_or_warn(view_window, "VIEW_TEXT");
+    ui_object* field = find_field_or_warn(app.view_window, view_text_field);
     if (field == nullptr)
         return code;
-    game_folder_lock lock;
-    if (!lock.held()) {
-        report_error(0, folder_in_use_message);
-        return code;
-    }
-    replace_result written = write_info_text(info_file, ui_get_text(field));
-    if (written == replace_result::outside_folder)
-        report_error(0, outside_folder_message(info_file, "it was not saved"));
-    else if (written != replace_result::replaced)
-        report_error(0, "Could not open file for writing.");
+    report_if_failed(write_info_text(info_file, ui_get_text(field)));
     return code;
 }
 
 int done_view(ui_object*, ui_event*, int code) {
     if (code == EVENT_SELECT)
-        ui_remove_window(view_window);
+        ui_remove_window(app.view_window);
     return code;
-}
-
-void reset_info_viewer() {
-    view_window = nullptr;
 }

@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 
+#include <cerrno>
+#include <utility>
+
 #include "base/platform_files.h"
 
 namespace {
@@ -202,40 +205,57 @@ void remove_leftover_temporaries(const std::string& folder) {
     }
 }
 
-replace_result replace_file(const std::string& path,
-                            const std::function<bool(std::ostream&)>& write) {
-    replace_result failure = injected_failure;
+replace_outcome replace_file(const std::string& path,
+                             const std::function<bool(std::ostream&)>& write) {
+    replace_result injected = injected_failure;
     injected_failure = replace_result::replaced;
+    // The seam's failures read as a device that failed.
+    auto failed = [&](replace_result step, int error_number) {
+        return replace_outcome{step, failure_detail(path, injected == step ? EIO : error_number)};
+    };
     const std::optional<std::string> target = rewrite_target(path);
     if (!target)
-        return replace_result::outside_folder;
-    if (failure == replace_result::cannot_create)
-        return failure;
+        return {replace_result::outside_folder, path + ": leads out of the game folder"};
+    if (injected == replace_result::cannot_create)
+        return failed(replace_result::cannot_create, EIO);
     std::string temporary;
+    errno = 0;
     std::unique_ptr<new_file> file = create_temporary(folder_of(*target), temporary);
     if (!file)
-        return replace_result::cannot_create;
+        return failed(replace_result::cannot_create, errno);
     std::error_code ignored;
     bool written = false;
+    errno = 0;
     try {
         std::ostream out(&file->buffer());
-        written = write(out) && out.flush() && failure != replace_result::cannot_write;
+        written = write(out) && out.flush() && injected != replace_result::cannot_write;
     } catch (const std::exception&) {
         written = false;
     }
+    int error_number = errno;
     // The new file gets the old one's permissions, so a rewrite never widens or narrows
     // who may read the player's file.
     file->copy_permissions_of(*target);
-    if (!file->settle_and_close() || !written) {
+    if (written) {
+        errno = 0;
+        written = file->settle_and_close();
+        error_number = errno;
+    }
+    if (!written) {
+        file.reset();
         std::filesystem::remove(temporary, ignored);
-        return replace_result::cannot_write;
+        return failed(replace_result::cannot_write, error_number);
     }
     std::error_code renamed;
-    if (failure != replace_result::cannot_rename)
+    if (injected != replace_result::cannot_rename)
         std::filesystem::rename(temporary, *target, renamed);
-    if (failure == replace_result::cannot_rename || renamed) {
+    if (injected == replace_result::cannot_rename || renamed) {
         std::filesystem::remove(temporary, ignored);
-        return replace_result::cannot_rename;
+        return failed(replace_result::cannot_rename, renamed.value());
     }
-    return replace_result::replaced;
+    return {};
+}
+
+failure rewrite_failure(const replace_outcome& outcome, unsigned short code, std::string message) {
+    return {code, std::move(message), outcome.detail, outcome.step};
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+
 // Reads one line without its line end: LF, or CR LF taken as one line end. A last line
 // without a line end is still a line. Returns false only at the end of the file, with
 // nothing read. Lines of any length are read whole.
@@ -58,7 +60,14 @@ void write_with_line_ends(std::ostream& out, std::string_view text);
 // or not): a pipe, a device, a socket or a folder is refused at once, never waited on.
 bool open_regular_file(std::ifstream& in, const std::string& path);
 
-enum class replace_result { replaced, cannot_create, cannot_write, cannot_rename, outside_folder };
+// What replace_file did: the step that failed (replaced when none did), and the detail
+// of the failure, "<path>: <the system's reason>", from the call that failed.
+struct replace_outcome {
+    replace_result step = replace_result::replaced;
+    std::string detail;
+
+    bool replaced() const { return step == replace_result::replaced; }
+};
 
 // Rewrites the file at `path` whole: `write` fills a new temporary file in the same
 // folder, which is then put on the disk and renamed over `path`. On any failure the
@@ -71,8 +80,12 @@ enum class replace_result { replaced, cannot_create, cannot_write, cannot_rename
 // is ever written through it. A link at `path` stays a link, and the file it leads to is
 // replaced, when that file lies inside the game folder (the working folder, wherever it
 // really is); a link that leads out of it is never written through (outside_folder).
-replace_result replace_file(const std::string& path,
-                            const std::function<bool(std::ostream&)>& write);
+replace_outcome replace_file(const std::string& path,
+                             const std::function<bool(std::ostream&)>& write);
+
+// The failure to report for a rewrite that did not replace its file: the message and
+// code the caller gives, with the rewrite's step and detail.
+failure rewrite_failure(const replace_outcome& outcome, unsigned short code, std::string message);
 
 // The name the next temporary file for `path` is tried under (a test plants things there).
 std::string replacement_path(const std::string& path);

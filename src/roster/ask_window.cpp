@@ -7,22 +7,16 @@
 #include "roster/modes.h"
 #include "roster/print_export.h"
 #include "roster/roster_callbacks.h"
+#include "roster/roster_state.h"
 #include "roster/window_names.h"
 
 namespace {
 
-// The print or export waiting for the answer of REPLACE_WINDOW.
-struct pending_write {
-    std::string name;
-    int mode = 0;
-};
-pending_write pending;
-
 void write_to(const std::string& name, int mode) {
     if (mode == 1)
-        print_to_file(name);
+        report_if_failed(print_to_file(name));
     else if (mode == 2)
-        export_roster(name);
+        report_if_failed(export_roster(name));
 }
 
 void ask_to_replace(const std::string& name, int mode) {
@@ -31,13 +25,14 @@ void ask_to_replace(const std::string& name, int mode) {
         report_error(1, "Error 100 - No mem for REPLACE_WINDOW");
         return;
     }
-    pending = {name, mode};
+    roster_screen.pending_name = name;
+    roster_screen.pending_mode = mode;
     set_field_text(window, replace_question_field, name + " exists. Replace it?");
     ui_show_window(window);
 }
 
 void open_ask_window(int mode) {
-    ask_mode = mode;
+    roster_screen.ask_mode = mode;
     ui_window* window = ui_load_window(ask_window_resource);
     if (window == nullptr) {
         report_error(1, "Error 100 - No mem for ASK_WINDOW");
@@ -71,16 +66,17 @@ int run_print(ui_object* object, ui_event*, int code) {
         return code;
     std::string name = get_field_text(window, ask_file_field, ask_file_capacity);
     ui_remove_window(window);
-    if (ask_mode != 1 && ask_mode != 2)
+    const int mode = roster_screen.ask_mode;
+    if (mode != 1 && mode != 2)
         return code;
     if (std::optional<std::string> refused = refused_target(name)) {
         report_error(0, *refused);
         return code;
     }
     if (exists_to_replace(name))
-        ask_to_replace(name, ask_mode);
+        ask_to_replace(name, mode);
     else
-        write_to(name, ask_mode);
+        write_to(name, mode);
     return code;
 }
 
@@ -88,13 +84,11 @@ int replace_answer(ui_object* object, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     ui_remove_window(ui_parent_window(object));
-    const pending_write answered = pending;
-    pending = {};
-    if (ui_object_value(object) == 1 && answered.mode != 0)
-        write_to(answered.name, answered.mode);
+    const std::string name = roster_screen.pending_name;
+    const int mode = roster_screen.pending_mode;
+    roster_screen.pending_name.clear();
+    roster_screen.pending_mode = 0;
+    if (ui_object_value(object) == 1 && mode != 0)
+        write_to(name, mode);
     return code;
-}
-
-void reset_print_export_state() {
-    pending = {};
 }

@@ -2,15 +2,16 @@
 // listing window and the roster.
 #include "roster/print_export.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 
-#include "base/errors.h"
 #include "base/game_folder.h"
 #include "base/text_io.h"
 #include "roster/listing.h"
 #include "roster/roster_record.h"
+#include "roster/roster_state.h"
 #include "roster/window_names.h"
 
 namespace {
@@ -27,43 +28,23 @@ bool refused_name(const std::string& path) {
                std::filesystem::perms::none;
 }
 
-replace_result write_whole_file(const std::string& path,
-                                const std::function<bool(std::ostream&)>& write) {
+constexpr std::string_view cannot_write_message = "Could not open file for writing.";
+
+result write_whole_file(const std::string& path, const std::function<bool(std::ostream&)>& write) {
+    if (path.empty())
+        return failure{0, std::string(cannot_write_message), "no file name was given"};
     if (refused_name(path))
-        return replace_result::cannot_create;
-    return replace_file(path, write);
-}
-
-replace_result write_print(const std::string& path, std::string_view listing) {
-    return write_whole_file(path, [listing](std::ostream& out) {
-        out << print_header << platform_line_end << platform_line_end;
-        write_with_line_ends(out, listing);
-        out << platform_line_end;
-        return static_cast<bool>(out);
-    });
-}
-
-replace_result write_export(const std::string& path, const roster_entries& entries) {
-    return write_whole_file(path, [&entries](std::ostream& out) {
-        write_version_line(out);
-        for (const roster_entry& entry : entries)
-            write_record(out, entry);
-        return static_cast<bool>(out);
-    });
-}
-
-// Writes under the game folder's lock and tells the user what went wrong.
-void write_and_report(const std::string& path, const std::function<replace_result()>& write) {
+        return failure{0, std::string(cannot_write_message), failure_detail(path, EACCES)};
     game_folder_lock lock;
-    if (!lock.held()) {
-        report_error(0, folder_in_use_message);
-        return;
-    }
-    const replace_result written = write();
-    if (written == replace_result::outside_folder)
-        report_error(0, outside_folder_message(path, "nothing was written"));
-    else if (written != replace_result::replaced)
-        report_error(0, "Could not open file for writing.");
+    if (!lock.held())
+        return failure{0, std::string(folder_in_use_message),
+                       "another window of the program holds the game folder"};
+    replace_outcome outcome = replace_file(path, write);
+    if (outcome.replaced())
+        return {};
+    if (outcome.step == replace_result::outside_folder)
+        return rewrite_failure(outcome, 0, outside_folder_message(path, "nothing was written"));
+    return rewrite_failure(outcome, 0, std::string(cannot_write_message));
 }
 
 // The game folder's own files, which a print or an export must never replace, and what
@@ -93,12 +74,22 @@ std::filesystem::path where_it_is(const std::string& path) {
 
 } // namespace
 
-bool write_print_file(const std::string& path, std::string_view listing) {
-    return write_print(path, listing) == replace_result::replaced;
+result write_print_file(const std::string& path, std::string_view listing) {
+    return write_whole_file(path, [listing](std::ostream& out) {
+        out << print_header << platform_line_end << platform_line_end;
+        write_with_line_ends(out, listing);
+        out << platform_line_end;
+        return static_cast<bool>(out);
+    });
 }
 
-bool write_export_file(const std::string& path, const roster_entries& entries) {
-    return write_export(path, entries) == replace_result::replaced;
+result write_export_file(const std::string& path, const roster_entries& entries) {
+    return write_whole_file(path, [&entries](std::ostream& out) {
+        write_version_line(out);
+        for (const roster_entry& entry : entries)
+            write_record(out, entry);
+        return static_cast<bool>(out);
+    });
 }
 
 std::optional<std::string> refused_target(const std::string& path) {
@@ -126,22 +117,19 @@ bool exists_to_replace(const std::string& path) {
     return std::filesystem::exists(status) && !std::filesystem::is_directory(path, ignored);
 }
 
-void print_to_file(const std::string& path) {
-    if (list_window == nullptr) {
-        report_error(1, "Error 102 - Ptr lost in print_to_file()");
-        return;
-    }
-    ui_object* text_field = ui_find_field(list_window, list_text_field);
-    if (text_field == nullptr) {
-        report_error(1, "Error 102 - Inf Ptr lost in print_to_file()");
-        return;
-    }
-    const std::string listing = ui_get_text(text_field);
-    write_and_report(path, [&] { return write_print(path, listing); });
+result print_to_file(const std::string& path) {
+    if (roster_screen.list_window == nullptr)
+        return failure{1, "Error 102 - Ptr lost in print_to_file()", "no listing window is open"};
+    ui_object* text_field = ui_find_field(roster_screen.list_window, list_text_field);
+    if (text_field == nullptr)
+        return failure{1, "Error 102 - Inf Ptr lost in print_to_file()",
+                       "the listing window has no field " + std::string(list_text_field)};
+    return write_print_file(path, ui_get_text(text_field));
 }
 
-void export_roster(const std::string& path) {
-    write_and_report(path, [&] { return write_export(path, roster.entries); });
+result export_roster(const std::string& path) {
+    result written = write_export_file(path, roster.entries);
     // The export walks every entry, so the browsing position ends past the last one.
-    roster.current_entry = {roster_place::past_last, roster.entries.end()};
+    move_past_last_entry();
+    return written;
 }

@@ -15,16 +15,14 @@ int done_warrior(ui_object* object, ui_event* event, int code);
 int next_warrior(ui_object* object, ui_event* event, int code);
 int delete_warrior(ui_object* object, ui_event* event, int code);
 
-// Callbacks: ask for a file name to print to (ask_mode 1) or export to (ask_mode 2);
-// take the name from ASK_WINDOW, remove the window and print or export.
+// Callbacks: ask for a file name to print to (roster_screen.ask_mode 1) or export to
+// (roster_screen.ask_mode 2); take the name from ASK_WINDOW, remove the window and print or export.
 int ask_print(ui_object* object, ui_event* event, int code);
 int ask_data(ui_object* object, ui_event* event, int code);
 int run_print(ui_object* object, ui_event* event, int code);
 // The answer in REPLACE_WINDOW, which run_print shows when the file named exists: the
 // button of value 1 replaces it, the other (the default) leaves it.
 int replace_answer(ui_object* object, ui_event* event, int code);
-// Forgets a print or export that waits for that answer.
-void reset_print_export_state();
 
 // Callback: purges the roster file under the busy cursor.
 int run_purge(ui_object* object, ui_event* event, int code);

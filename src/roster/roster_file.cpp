@@ -6,13 +6,13 @@
 // failure part way leaves the old roster exactly as it was. Earlier versions emptied
 // tqd.dat first and appended the records one by one, which lost the roster when the
 // program or the disk failed on the way; the bytes written are the same.
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string_view>
 #include <utility>
 
-#include "base/errors.h"
 #include "base/game_folder.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
@@ -23,6 +23,10 @@ namespace {
 
 constexpr std::string_view roster_unchanged_message =
     "Error 105 - could not write tqd.dat; the roster file is unchanged";
+
+failure roster_unchanged(std::string detail) {
+    return {0, std::string(roster_unchanged_message), std::move(detail)};
+}
 
 // Whether the file's last byte is something other than a line end: a file edited by hand
 // may lack the final one, and a record appended after it would join its last line.
@@ -38,19 +42,19 @@ bool ends_inside_a_line(std::fstream& file) {
     return last != '\n';
 }
 
-// Writes the new roster through replace_file; tells the user when tqd.dat stayed as it
-// was. Returns whether tqd.dat was replaced.
-bool rewrite_roster_file(const std::function<bool(std::ostream&)>& write_records) {
-    replace_result result = replace_file(roster_file_name, [&](std::ostream& out) {
+// Writes the new roster through replace_file; a failure says that tqd.dat stayed as it
+// was, and which step of the rewrite failed.
+result rewrite_roster_file(const std::function<bool(std::ostream&)>& write_records) {
+    replace_outcome outcome = replace_file(roster_file_name, [&](std::ostream& out) {
         write_version_line(out);
         return write_records(out) && static_cast<bool>(out);
     });
-    if (result == replace_result::replaced)
-        return true;
-    report_error(0, result == replace_result::outside_folder
-                        ? outside_folder_message(roster_file_name, "the roster file is unchanged")
-                        : std::string(roster_unchanged_message));
-    return false;
+    if (outcome.replaced())
+        return {};
+    if (outcome.step == replace_result::outside_folder)
+        return rewrite_failure(
+            outcome, 0, outside_folder_message(roster_file_name, "the roster file is unchanged"));
+    return rewrite_failure(outcome, 0, std::string(roster_unchanged_message));
 }
 
 // How many of team, handed, tactic and note hold something: of two records of one
@@ -113,37 +117,45 @@ bool is_ws(std::string_view style) {
 
 } // namespace
 
-void append_entry(const roster_entry& entry) {
+namespace {
+// Another window of the program holds the game folder.
+failure roster_in_use() {
+    return failure{0, std::string(roster_in_use_message),
+                   "another window of the program holds the game folder"};
+}
+} // namespace
+
+result append_entry(const roster_entry& entry) {
     if (entry.name.empty())
-        return;
+        return {};
     game_folder_lock lock;
-    if (!lock.held()) {
-        report_error(0, roster_in_use_message);
-        return;
-    }
+    if (!lock.held())
+        return roster_in_use();
     // Only a regular file takes the record (a missing one is made): a pipe would swallow
     // it, and a folder cannot hold it.
     const file_kind kind = kind_of_file(roster_file_name);
-    if (kind != file_kind::regular && kind != file_kind::missing) {
-        report_error(1, "Error 105 - could not open tqd.dat file for writing");
-        return;
-    }
+    if (kind != file_kind::regular && kind != file_kind::missing)
+        return failure{
+            1, "Error 105 - could not open tqd.dat file for writing",
+            failure_detail(roster_file_name, kind == file_kind::folder ? EISDIR : EINVAL)};
+    errno = 0;
     std::fstream file(roster_file_name,
                       std::ios::in | std::ios::out | std::ios::app | std::ios::binary);
-    if (!file) {
-        report_error(1, "Error 105 - could not open tqd.dat file for writing");
-        return;
-    }
+    if (!file)
+        return failure{1, "Error 105 - could not open tqd.dat file for writing",
+                       failure_detail(roster_file_name, errno)};
     file.seekg(0, std::ios::end);
     const std::streamoff old_size = file.tellg();
     file.clear();
     if (ends_inside_a_line(file))
         file.write(platform_line_end.data(),
                    static_cast<std::streamsize>(platform_line_end.size()));
+    errno = 0;
     write_record(file, entry);
     file.flush();
     if (file)
-        return;
+        return {};
+    const int error_number = errno;
     // A disk that fills up part way would leave half a record at the end of the roster,
     // which the next load would read as a warrior of its own: it is cut off again.
     file.close();
@@ -151,33 +163,38 @@ void append_entry(const roster_entry& entry) {
     if (old_size >= 0)
         std::filesystem::resize_file(roster_file_name, static_cast<std::uintmax_t>(old_size),
                                      ignored);
-    report_error(0, roster_unchanged_message);
+    return roster_unchanged(failure_detail(roster_file_name, error_number));
 }
 
-void delete_from_file(const roster_entry& entry) {
+result delete_from_file(const roster_entry& entry) {
     game_folder_lock lock;
-    if (!lock.held()) {
-        report_error(0, roster_in_use_message);
-        return;
-    }
+    if (!lock.held())
+        return roster_in_use();
     // A copy left over from before must not stand in for a roster that cannot be copied.
     // The copy is made new (never through a link at its name), and only of a regular file.
     std::error_code failed;
     std::filesystem::remove(roster_copy_name, failed);
     failed.clear();
-    if (kind_of_file(roster_file_name) == file_kind::regular)
+    const file_kind kind = kind_of_file(roster_file_name);
+    if (kind == file_kind::regular)
         std::filesystem::copy_file(roster_file_name, roster_copy_name, failed);
     else
-        failed = std::make_error_code(std::errc::invalid_argument);
+        failed =
+            std::make_error_code(kind == file_kind::missing  ? std::errc::no_such_file_or_directory
+                                 : kind == file_kind::folder ? std::errc::is_a_directory
+                                                             : std::errc::invalid_argument);
     std::ifstream copy;
+    errno = 0;
     if (!failed)
         open_regular_file(copy, roster_copy_name);
     if (failed || !copy) {
-        report_error(0, "Error 133: Could not open tempfile");
+        const int error_number = failed ? failed.value() : errno;
         std::filesystem::remove(roster_copy_name, failed);
-        return;
+        return failure{0, "Error 133: Could not open tempfile",
+                       failure_detail(std::string(roster_copy_name) + " from " + roster_file_name,
+                                      error_number)};
     }
-    rewrite_roster_file([&](std::ostream& out) {
+    result rewritten = rewrite_roster_file([&](std::ostream& out) {
         roster_entry record;
         while (read_roster_record(copy, record)) {
             // Records with an empty name are never written, so they go as well.
@@ -189,18 +206,20 @@ void delete_from_file(const roster_entry& entry) {
     });
     copy.close();
     std::filesystem::remove(roster_copy_name, failed);
+    return rewritten;
 }
 
-void purge_roster() {
+result purge_roster() {
     game_folder_lock lock;
-    if (!lock.held()) {
-        report_error(0, roster_in_use_message);
-        return;
-    }
+    if (!lock.held())
+        return roster_in_use();
     roster_entry everything;
-    if (load_roster(everything) == 0)
-        return;
-    rewrite_roster_file([](std::ostream& out) {
+    result_of<int> loaded = load_roster(everything);
+    if (!loaded)
+        return loaded.status();
+    if (loaded.value() == 0)
+        return {};
+    result rewritten = rewrite_roster_file([](std::ostream& out) {
         // One walk along the roster: each run is purged of its duplicates, then written.
         roster_entries& entries = roster.entries;
         for (auto run = entries.begin(); run != entries.end();) {
@@ -219,4 +238,5 @@ void purge_roster() {
     // Emptied whether or not the file could be written: the roster held every record
     // only for the purge.
     clear_roster();
+    return rewritten;
 }

@@ -18,12 +18,13 @@
 // kept records of the group go into the roster newest first. Groups do not affect one
 // another, so this is the walk's outcome exactly, in n log n.
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <vector>
 
-#include "base/errors.h"
+#include "base/platform_files.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
@@ -123,12 +124,19 @@ bool entry_matches(const roster_entry& criteria, const roster_entry& entry) {
            matches_whole(criteria.tactic, entry.tactic) && matches_whole(criteria.note, entry.note);
 }
 
-int load_roster(const roster_entry& criteria) {
+result_of<int> load_roster(const roster_entry& criteria) {
+    // Only a regular file is read: a pipe would block the program, a folder is none.
+    errno = 0;
     std::ifstream file;
-    if (!open_regular_file(file, roster_file_name)) {
-        report_error(0, "Error 111 - Could not read tqd.dat");
-        return 0;
+    const file_kind kind = kind_of_file(roster_file_name);
+    int error_number = kind == file_kind::folder ? EISDIR : kind == file_kind::other ? EINVAL : 0;
+    if (kind == file_kind::regular || kind == file_kind::missing) {
+        file.open(roster_file_name, std::ios::binary);
+        error_number = errno;
     }
+    if (!file || !file.is_open())
+        return failure{0, "Error 111 - Could not read tqd.dat",
+                       failure_detail(roster_file_name, error_number)};
     clear_roster();
     roster.duplicates_found = false;
     int total = 0;

@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include "app/startup.h"
-#include "base/errors.h"
 #include "base/game_folder.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
+#include "roster/roster_record.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -85,19 +85,18 @@ TEST(game_folder_lock, a_second_process_waits_then_says_so_and_changes_nothing) 
         folder_lock mine(0);
         EXPECT_FALSE(mine.held());
     }
-    append_entry(named("Grim"));
-    EXPECT_EQ(last_error_message(), roster_in_use_message);
-    EXPECT_EQ(error_code, 0);
-    delete_from_file(named("Grim"));
-    purge_roster();
+    for (const result& refused :
+         {append_entry(named("Grim")), delete_from_file(named("Grim")), purge_roster()}) {
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error().message, roster_in_use_message);
+        EXPECT_EQ(refused.error().code, 0);
+    }
     EXPECT_EQ(read_file(roster_file_name), "3.3\n");
     EXPECT_FALSE(file_exists(roster_copy_name));
 
     // Killed, the other process leaves no stale lock behind.
     other.kill_now();
-    reset_error_state();
-    append_entry(named("Grim"));
-    EXPECT_EQ(last_error_message(), "");
+    EXPECT_TRUE(append_entry(named("Grim")).ok());
     EXPECT_NE(read_file(roster_file_name).find("Grim"), std::string::npos);
     set_folder_lock_wait(folder_lock_wait_ms);
 }

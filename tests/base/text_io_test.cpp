@@ -49,7 +49,7 @@ TEST(replace_file, keeps_a_link_a_link_and_the_old_file_permissions) {
     write_file("real.dat", "old");
     fs::create_symlink("real.dat", "link.dat");
     fs::permissions("real.dat", fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(replace_file("link.dat", [](std::ostream& out) { return bool(out << "new"); }),
+    ASSERT_EQ(replace_file("link.dat", [](std::ostream& out) { return bool(out << "new"); }).step,
               replace_result::replaced);
     EXPECT_TRUE(fs::is_symlink("link.dat"));
     EXPECT_EQ(read_file("real.dat"), "new");
@@ -83,7 +83,7 @@ TEST(replace_file, passes_over_whatever_stands_at_the_temporary_name) {
         write_file("roster.dat", "old");
         const std::string planted = replacement_path("roster.dat");
         plant(planted);
-        ASSERT_EQ(replace_file("roster.dat", writes("new")), replace_result::replaced);
+        ASSERT_EQ(replace_file("roster.dat", writes("new")).step, replace_result::replaced);
         EXPECT_EQ(read_file("roster.dat"), "new");
         EXPECT_EQ(fs::symlink_status("roster.dat").type(), fs::file_type::regular);
         EXPECT_EQ(read_file("../outside.dat"), "outside");
@@ -101,16 +101,16 @@ TEST(replace_file, writes_through_a_link_only_to_a_file_inside_the_game_folder) 
     write_file("keep/inside.dat", "old");
     fs::create_symlink("keep/inside.dat", "inside.dat");
     fs::create_symlink("../outside.dat", "outside.dat");
-    EXPECT_EQ(replace_file("inside.dat", writes("new")), replace_result::replaced);
+    EXPECT_EQ(replace_file("inside.dat", writes("new")).step, replace_result::replaced);
     EXPECT_EQ(read_file("keep/inside.dat"), "new");
-    EXPECT_EQ(replace_file("outside.dat", writes("new")), replace_result::outside_folder);
+    EXPECT_EQ(replace_file("outside.dat", writes("new")).step, replace_result::outside_folder);
     EXPECT_EQ(read_file("../outside.dat"), "outside");
     EXPECT_TRUE(fs::is_symlink("outside.dat"));
     // Reached through a link to the game folder, the folder is where it really is.
     fs::current_path("..");
     fs::create_directory_symlink("game", "game-link");
     fs::current_path("game-link");
-    EXPECT_EQ(replace_file("inside.dat", writes("newer")), replace_result::replaced);
+    EXPECT_EQ(replace_file("inside.dat", writes("newer")).step, replace_result::replaced);
     EXPECT_EQ(read_file("keep/inside.dat"), "newer");
     EXPECT_FALSE(temporary_file_in("."));
 }

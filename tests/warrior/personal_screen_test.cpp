@@ -15,6 +15,7 @@
 #include "warrior/personal_screen.h"
 #include "warrior/warrior_detail.h"
 #include "warrior/warrior_file.h"
+#include "warrior/warrior_state.h"
 
 namespace {
 
@@ -64,9 +65,10 @@ TEST(personal_window, shows_the_record_and_reads_it_back_unchanged) {
     const warrior_detail full = full_record();
     current_warrior = full;
     set_personal();
-    ASSERT_NE(personal_window, nullptr);
-    EXPECT_EQ(ui_get_text(ui_find_field(personal_window, "P_NAMESTR")), full.name.str());
-    EXPECT_EQ(ui_get_text(ui_find_field(personal_window, "P_DF_CURRENT")),
+    ASSERT_NE(warrior_screen.personal_window, nullptr);
+    EXPECT_EQ(ui_get_text(ui_find_field(warrior_screen.personal_window, "P_NAMESTR")),
+              full.name.str());
+    EXPECT_EQ(ui_get_text(ui_find_field(warrior_screen.personal_window, "P_DF_CURRENT")),
               full.current_stats[6].str());
 
     current_warrior = new_warrior_detail();
@@ -78,8 +80,8 @@ TEST(personal_window, cuts_what_is_typed_to_the_record_capacity) {
     start_with_game_tables();
     current_warrior = new_warrior_detail();
     set_personal();
-    ui_type_text(ui_find_field(personal_window, "P_NAMESTR"), std::string(40, 'n'));
-    ui_type_text(ui_find_field(personal_window, "P_STR_BASE"), "12345");
+    ui_type_text(ui_find_field(warrior_screen.personal_window, "P_NAMESTR"), std::string(40, 'n'));
+    ui_type_text(ui_find_field(warrior_screen.personal_window, "P_STR_BASE"), "12345");
     get_personal();
     EXPECT_EQ(current_warrior->name.str(), std::string(19, 'n'));
     EXPECT_EQ(current_warrior->base_stats[0].str(), "123");
@@ -89,10 +91,10 @@ TEST(personal_window, a_second_new_warrior_replaces_the_first_screen) {
     start_with_game_tables();
     ui_event event{EVENT_SELECT};
     show_personal(nullptr, &event, EVENT_SELECT);
-    ui_window* first = personal_window;
+    ui_window* first = warrior_screen.personal_window;
     show_personal(nullptr, &event, EVENT_SELECT);
     EXPECT_FALSE(ui_window_shown(first));
-    EXPECT_TRUE(ui_window_shown(personal_window));
+    EXPECT_TRUE(ui_window_shown(warrior_screen.personal_window));
     EXPECT_EQ(ui_shown_count("PERSONAL_WINDOW"), 1);
 }
 
@@ -105,17 +107,17 @@ TEST(personal_window, a_file_that_leads_out_of_the_game_folder_is_never_written_
     current_warrior = new_warrior_detail();
     ASSERT_TRUE(read_warrior_file("Grim", *current_warrior));
     set_personal();
-    ui_show_window(personal_window);
+    ui_show_window(warrior_screen.personal_window);
 
     // Closing says so and keeps the screen, so what was typed can still be copied.
     press(done_personal);
     EXPECT_EQ(last_error_message(),
               "warriors/Grim.txt leads to a file outside the game folder, which the program "
               "reads but never writes; the warrior was not saved");
-    EXPECT_TRUE(ui_window_shown(personal_window));
+    EXPECT_TRUE(ui_window_shown(warrior_screen.personal_window));
     // Closed again, it goes unsaved.
     press(done_personal);
-    EXPECT_FALSE(ui_window_shown(personal_window));
+    EXPECT_FALSE(ui_window_shown(warrior_screen.personal_window));
     EXPECT_EQ(read_file("../outside.txt"), "Grim\ntwo lines\n");
     EXPECT_TRUE(std::filesystem::is_symlink("warriors/Grim.txt"));
 }
