@@ -182,6 +182,10 @@ std::unique_ptr<new_file> create_temporary(const std::string& folder, std::strin
 
 } // namespace
 
+bool leads_out_of_game_folder(const std::string& path) {
+    return !rewrite_target(path).has_value();
+}
+
 std::string replacement_path(const std::string& path) {
     return temporary_name(folder_of(path), next_temporary_number());
 }

@@ -87,6 +87,10 @@ replace_outcome replace_file(const std::string& path,
 // code the caller gives, with the rewrite's step and detail.
 failure rewrite_failure(const replace_outcome& outcome, unsigned short code, std::string message);
 
+// Whether the file at `path` is a link to a file outside the game folder, which the
+// program reads but never writes through (replace_file's outside_folder).
+bool leads_out_of_game_folder(const std::string& path);
+
 // The name the next temporary file for `path` is tried under (a test plants things there).
 std::string replacement_path(const std::string& path);
 // Whether a file name (without its folder) is one of replace_file's temporary files.

@@ -138,6 +138,9 @@ result append_entry(const roster_entry& entry) {
         return failure{
             1, "Error 105 - could not open tqd.dat file for writing",
             failure_detail(roster_file_name, kind == file_kind::folder ? EISDIR : EINVAL)};
+    if (leads_out_of_game_folder(roster_file_name))
+        return failure{0, outside_folder_message(roster_file_name, "the warrior was not added"),
+                       std::string(roster_file_name) + ": leads out of the game folder"};
     errno = 0;
     std::fstream file(roster_file_name,
                       std::ios::in | std::ios::out | std::ios::app | std::ios::binary);

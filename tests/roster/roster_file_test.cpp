@@ -238,3 +238,25 @@ TEST(run_purge, reports_the_failure_the_purge_returns_with_its_detail) {
     EXPECT_EQ(error_state.code, 0);
     EXPECT_FALSE(ui_busy_cursor());
 }
+
+TEST(roster_file, a_roster_that_leads_out_of_the_game_folder_is_read_but_never_written) {
+    std::filesystem::create_directory("game");
+    write_file("outside.dat", fixture("three_warriors.dat"));
+    std::filesystem::create_symlink("../outside.dat", "game/tqd.dat");
+    std::filesystem::current_path("game");
+    const std::string outside_message =
+        "tqd.dat leads to a file outside the game folder, which the program reads but never "
+        "writes; ";
+    result added = append_entry(warrior("Grim", "3", "17"));
+    ASSERT_FALSE(added.ok());
+    EXPECT_EQ(added.error().message, outside_message + "the warrior was not added");
+    for (const result& rewritten :
+         {delete_from_file(warrior("Smith", "3", "17")), purge_roster()}) {
+        ASSERT_FALSE(rewritten.ok());
+        EXPECT_EQ(rewritten.error().message, outside_message + "the roster file is unchanged");
+    }
+    EXPECT_EQ(read_file("../outside.dat"), fixture("three_warriors.dat"));
+    EXPECT_TRUE(std::filesystem::is_symlink("tqd.dat"));
+    EXPECT_FALSE(file_exists(roster_copy_name));
+    EXPECT_FALSE(temporary_file_in("."));
+}
