@@ -233,8 +233,13 @@ folder_lock::folder_lock(int wait_ms) {
         return;
     }
     native_handle handle = open_lock_target();
-    if (handle == no_handle)
+    if (handle == no_handle) {
+        // A folder that cannot be opened to lock (no right to list it) is no sign of
+        // another window: the change goes on unlocked and succeeds or fails on its own.
+        lock_depth = 1;
+        held_ = true;
         return;
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
     while (!try_lock(handle)) {
         if (std::chrono::steady_clock::now() >= deadline) {
