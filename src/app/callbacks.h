@@ -50,5 +50,7 @@ inline constexpr callback_entry callback_table[] = {
     {"delete_button", delete_button},
     {"done_view", done_view},
     {"save_view", save_view},
+    // The program's own, after the system's 34.
+    {"replace_answer", replace_answer},
 };
 inline constexpr int callback_count = static_cast<int>(std::size(callback_table));

@@ -14,8 +14,10 @@
 #include <string_view>
 #include <utility>
 
-// The step of a whole-file rewrite (replace_file) that failed, or replaced when none did.
-enum class replace_result { replaced, cannot_create, cannot_write, cannot_rename };
+// The step of a whole-file rewrite (replace_file) that failed, or replaced when none did;
+// outside_folder when the file is a link that leads out of the game folder, which is
+// never written through.
+enum class replace_result { replaced, cannot_create, cannot_write, cannot_rename, outside_folder };
 
 struct failure {
     // 0: acknowledging the message lets the program go on; any other code ends it.

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/platform_files.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
@@ -124,13 +125,16 @@ bool entry_matches(const roster_entry& criteria, const roster_entry& entry) {
 }
 
 result_of<int> load_roster(const roster_entry& criteria) {
+    // Only a regular file is read: a pipe would block the program, a folder is none.
     errno = 0;
-    std::ifstream file(roster_file_name, std::ios::binary);
-    int error_number = errno;
-    std::error_code ignored;
-    if (file && std::filesystem::is_directory(roster_file_name, ignored))
-        error_number = EISDIR;
-    if (!file || error_number == EISDIR)
+    std::ifstream file;
+    const file_kind kind = kind_of_file(roster_file_name);
+    int error_number = kind == file_kind::folder ? EISDIR : kind == file_kind::other ? EINVAL : 0;
+    if (kind == file_kind::regular || kind == file_kind::missing) {
+        file.open(roster_file_name, std::ios::binary);
+        error_number = errno;
+    }
+    if (!file || !file.is_open())
         return failure{0, "Error 111 - Could not read tqd.dat",
                        failure_detail(roster_file_name, error_number)};
     clear_roster();

@@ -9,15 +9,20 @@
 // Windows-1252, a one-to-one mapping, so every byte survives a round trip.
 //
 // It does not own the program's state: it calls back into the program only through the
-// callback table it is given, and never deletes a window while a handle may point at it.
+// callback table it is given, and never deletes a window while a kept handle points at
+// it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-// A loaded window. Handles stay valid for the whole run: windows are only ever taken off
-// the screen, never destroyed.
+// A loaded window. A window that has been shown and is taken off the screen again (by
+// ui_remove_window, its title bar or Escape) is destroyed at the next step of the event
+// loop, with its objects, unless a handle kept with ui_keep_window_handle points at it:
+// so a long run holds no more windows than a short one. A handle that is not kept (a
+// local variable, a button's parent window) is valid while the callback that got it
+// runs; a window loaded and never shown stays until it is shown and taken off again.
 struct ui_window;
 // A component of a window: a field, a button, a list or one line of a list.
 struct ui_object;
@@ -86,9 +91,16 @@ int ui_max_length(const ui_object* field);
 void ui_map_fixed_font();
 void ui_use_fixed_font(ui_object* field);
 
+// Keeps the window that `*handle` points at, whenever the loop would destroy it: the
+// program's own handles (one global per kind of window) are kept this way, so none of
+// them ever dangles. Keeping a handle twice is harmless; the handle must outlive the
+// run.
+void ui_keep_window_handle(ui_window** handle);
+
 // Puts the window on the screen (on top, active); null does nothing.
 void ui_show_window(ui_window* window);
-// Takes the window off the screen; it and its field values stay. Null does nothing.
+// Takes the window off the screen; its field values stay while it lives (see ui_window).
+// Null does nothing.
 void ui_remove_window(ui_window* window);
 bool ui_window_shown(const ui_window* window);
 // The shown window with this name that was shown most recently, or null.

@@ -38,8 +38,8 @@ bool is_warrior_file(const dir_entry& entry) {
 }
 
 std::optional<std::string> first_line(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::ifstream in;
+    if (!open_regular_file(in, path.string()))
         return std::nullopt;
     return read_label(in);
 }

@@ -50,6 +50,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/game_folder.h"
 #include "base/text_io.h"
 #include "warrior/file_name.h"
 
@@ -243,11 +244,8 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail) {
     if (stem.empty() || file_base_name(stem) != stem)
         return false;
     const std::string path = existing_warrior_file(stem);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::ifstream in;
+    if (!open_regular_file(in, path))
         return false;
     read_warrior(in, detail);
     return true;
@@ -256,6 +254,10 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail) {
 result write_warrior_file(const warrior_detail& detail) {
     if (!name_gives_file(detail))
         return {};
+    game_folder_lock lock;
+    if (!lock.held())
+        return failure{0, std::string(folder_in_use_message),
+                       "another window of the program holds the game folder"};
     const std::string path = existing_warrior_file(file_base_name(detail.name));
     auto writer = [&](std::ostream& out) {
         write_warrior(out, detail);
@@ -269,6 +271,9 @@ result write_warrior_file(const warrior_detail& detail) {
     }
     if (outcome.replaced())
         return {};
+    if (outcome.step == replace_result::outside_folder)
+        return rewrite_failure(outcome, 0,
+                               outside_folder_message(path, "the warrior was not saved"));
     return rewrite_failure(outcome, 0,
                            "Error 110 - could not open file '" + path + "' for writing");
 }
