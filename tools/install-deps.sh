@@ -9,7 +9,7 @@ set -eu
 # desktop-file-utils validate the desktop's files; MinGW-w64, GoogleTest's sources and
 # Wine build the core for Windows and run its tests.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev
-libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang clang-format libclang-rt-dev dpkg-dev
+libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang clang-format libclang-rt-dev dpkg-dev time python3
 appstream desktop-file-utils g++-mingw-w64-x86-64-posix googletest wine wine64"
 
 missing=""
