@@ -7,10 +7,11 @@
 #include <thread>
 #include <vector>
 
+#include <cerrno>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,6 +23,36 @@ namespace {
 #ifdef _WIN32
 using native_handle = HANDLE;
 const native_handle no_handle = INVALID_HANDLE_VALUE;
+
+// Sets errno from the Windows error of the call that just failed: the callers read the
+// reason of a failure from errno, so the player is told it on Windows too.
+void set_errno_from_last_error() {
+    switch (GetLastError()) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        errno = EEXIST;
+        break;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+        errno = ENOENT;
+        break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        errno = EACCES;
+        break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        errno = ENOSPC;
+        break;
+    case ERROR_WRITE_PROTECT:
+        errno = EROFS;
+        break;
+    default:
+        errno = EIO;
+    }
+}
 #else
 using native_handle = int;
 constexpr native_handle no_handle = -1;
@@ -33,8 +64,10 @@ bool write_all(native_handle handle, const char* data, std::size_t size) {
 #ifdef _WIN32
         DWORD done = 0;
         DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
-        if (!WriteFile(handle, data, chunk, &done, nullptr) || done == 0)
+        if (!WriteFile(handle, data, chunk, &done, nullptr) || done == 0) {
+            set_errno_from_last_error();
             return false;
+        }
 #else
         ssize_t done = ::write(handle, data, size);
         if (done < 0 && errno == EINTR)
@@ -145,6 +178,7 @@ std::unique_ptr<new_file> create_new_file(const std::string& path, bool& name_ta
     if (handle == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
         name_taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+        set_errno_from_last_error();
         return nullptr;
     }
 #else
@@ -172,7 +206,10 @@ void new_file::copy_permissions_of(const std::string& model) {
 bool new_file::settle_and_close() {
     bool settled = handle_->buffer.flush_block();
 #ifdef _WIN32
-    settled = settled && FlushFileBuffers(handle_->handle);
+    if (settled && !FlushFileBuffers(handle_->handle)) {
+        set_errno_from_last_error();
+        settled = false;
+    }
 #else
     // A file that cannot be synced at all passes: the bytes are as settled as they get.
     settled = settled && (::fsync(handle_->handle) == 0 || errno == EINVAL);

@@ -51,12 +51,25 @@ TEST(read_int, reads_as_percent_d_and_holds_huge_numbers_at_the_limit) {
         EXPECT_EQ(read_int(text), expected) << '"' << text << '"';
 }
 
+namespace {
+
+// Whether this system makes symbolic links here: Windows makes them only with a
+// privilege that a test run need not have.
+bool makes_links() {
+    std::error_code error;
+    fs::create_symlink("link-probe-target", "link-probe", error);
+    std::error_code ignored;
+    fs::remove("link-probe", ignored);
+    return !error;
+}
+
+} // namespace
+
 TEST(replace_file, keeps_a_link_a_link_and_the_old_file_permissions) {
+    if (!makes_links())
+        GTEST_SKIP() << "this system makes no symbolic links here";
     write_file("real.dat", "old");
-    std::error_code unsupported;
-    fs::create_symlink("real.dat", "link.dat", unsupported);
-    if (unsupported)
-        GTEST_SKIP() << "this system makes no symbolic links here: " << unsupported.message();
+    fs::create_symlink("real.dat", "link.dat");
     fs::permissions("real.dat", fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(replace_file("link.dat", [](std::ostream& out) { return bool(out << "new"); }).step,
               replace_result::replaced);
@@ -83,11 +96,13 @@ void enter_game_folder() {
 
 TEST(replace_file, passes_over_whatever_stands_at_the_temporary_name) {
     enter_game_folder();
-    const std::function<void(const std::string&)> plants[] = {
-        [](const std::string& name) { fs::create_symlink("../outside.dat", name); },
+    std::vector<std::function<void(const std::string&)>> plants = {
         [](const std::string& name) { write_file(name, "someone else's"); },
         [](const std::string& name) { fs::create_directory(name); },
     };
+    if (makes_links())
+        plants.push_back(
+            [](const std::string& name) { fs::create_symlink("../outside.dat", name); });
     for (const auto& plant : plants) {
         write_file("roster.dat", "old");
         const std::string planted = replacement_path("roster.dat");
@@ -105,6 +120,8 @@ TEST(replace_file, passes_over_whatever_stands_at_the_temporary_name) {
 }
 
 TEST(replace_file, writes_through_a_link_only_to_a_file_inside_the_game_folder) {
+    if (!makes_links())
+        GTEST_SKIP() << "this system makes no symbolic links here";
     enter_game_folder();
     fs::create_directory("keep");
     write_file("keep/inside.dat", "old");
@@ -128,12 +145,14 @@ TEST(replace_file, leftovers_of_a_killed_rewrite_are_removed_and_nothing_else) {
     write_file(".tq-0123456789abcdef.new", "half");
     write_file(".tq-0123456789abcdef.new.txt", "not ours");
     write_file("Grim.txt.new", "not ours either");
-    fs::create_symlink("tqd.dat", ".tq-00000000000000ff.new");
+    const bool link = makes_links();
+    if (link)
+        fs::create_symlink("tqd.dat", ".tq-00000000000000ff.new");
     remove_leftover_temporaries("");
     EXPECT_FALSE(file_exists(".tq-0123456789abcdef.new"));
     EXPECT_TRUE(file_exists(".tq-0123456789abcdef.new.txt"));
     EXPECT_TRUE(file_exists("Grim.txt.new"));
-    EXPECT_TRUE(fs::is_symlink(".tq-00000000000000ff.new"));
+    EXPECT_EQ(fs::is_symlink(".tq-00000000000000ff.new"), link);
     EXPECT_FALSE(is_temporary_name(".tq-0123456789ABCDEF.new"));
 }
 

@@ -68,16 +68,10 @@ TEST(load_roster, keeps_the_roster_and_its_summary_when_the_file_cannot_be_read)
     EXPECT_EQ(roster_names(), std::vector<std::string>{"Smith"});
     EXPECT_TRUE(roster.duplicates_found);
     EXPECT_EQ(roster.total_count, 2);
-    // A folder in the file's place is no roster. Linux opens it and fails to read it;
-    // Windows refuses to open it at all.
+    // A folder in the file's place is no roster.
     std::filesystem::create_directory(roster_file_name);
-#ifdef _WIN32
-    const char* reason = "tqd.dat: Permission denied";
-#else
-    const char* reason = "tqd.dat: Is a directory";
-#endif
     EXPECT_TRUE(failed_with(load_roster(roster_entry{}).status(), 0,
-                            "Error 111 - Could not read tqd.dat", reason));
+                            "Error 111 - Could not read tqd.dat", "tqd.dat: Is a directory"));
     EXPECT_EQ(roster.found_count, 1);
 }
 
