@@ -1,9 +1,10 @@
-// The 34 entries of the callback table, in the system's order. An entry whose function
-// is null has no function yet; its buttons do nothing.
+// The entries of the callback table: the system's 34 in its order, then the program's own. An entry
+// whose function is null has no function yet; its buttons do nothing.
 #include "app/callbacks.h"
 
 #include "app/errors.h"
 #include "app/info_viewer.h"
+#include "app/save_question.h"
 #include "optimizer/optimize_window.h"
 #include "roster/print_export.h"
 #include "roster/roster_file.h"
@@ -48,4 +49,7 @@ const callback_entry callback_table[callback_count] = {
     {"delete_button", delete_button},
     {"done_view", done_view},
     {"save_view", save_view},
+    {"close_personal", close_personal},
+    {"close_view", close_view},
+    {"answer_save", answer_save},
 };

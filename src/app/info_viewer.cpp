@@ -7,13 +7,47 @@
 
 #include "app/errors.h"
 #include "app/fields.h"
+#include "app/save_question.h"
 #include "app/text_io.h"
 
 ui_window* view_window = nullptr;
 
 namespace {
+
 const char* const info_file = "info.dat";
+// The viewer's text as it was shown or last saved: closing the viewer asks first when
+// the field holds another.
+std::string saved_text;
+
+ui_object* view_field() {
+    return find_field_or_warn(view_window, "VIEW_TEXT");
 }
+
+// Saves the field's text; false, after reporting it, when info.dat cannot be written.
+// The window stays as it was either way.
+bool save_view_text() {
+    ui_object* field = view_field();
+    if (field == nullptr)
+        return false;
+    std::string text = ui_get_text(field);
+    if (!write_info_text(info_file, text)) {
+        report_error(0, "Could not open file for writing.");
+        return false;
+    }
+    saved_text = std::move(text);
+    return true;
+}
+
+void close_viewer() {
+    ui_remove_window(view_window);
+}
+
+void save_and_close_viewer() {
+    if (save_view_text())
+        close_viewer();
+}
+
+} // namespace
 
 std::optional<std::string> read_info_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -54,6 +88,7 @@ int run_view(ui_object*, ui_event*, int code) {
     // file: a longer info.dat is shown whole, so saving it never cuts its tail.
     int max_length = std::max<int>(ui_max_length(field), static_cast<int>(text->size()));
     ui_set_whole_text(field, *text, max_length);
+    saved_text = ui_get_text(field);
     ui_show_window(view_window);
     return code;
 }
@@ -61,20 +96,28 @@ int run_view(ui_object*, ui_event*, int code) {
 int save_view(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
-    ui_object* field = find_field_or_warn(view_window, "VIEW_TEXT");
-    if (field == nullptr)
-        return code;
-    if (!write_info_text(info_file, ui_get_text(field)))
-        report_error(0, "Could not open file for writing.");
+    save_view_text();
     return code;
 }
 
 int done_view(ui_object*, ui_event*, int code) {
     if (code == EVENT_SELECT)
-        ui_remove_window(view_window);
+        close_viewer();
+    return code;
+}
+
+int close_view(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    ui_object* field = view_field();
+    if (field == nullptr || ui_get_text(field) == saved_text)
+        close_viewer();
+    else
+        ask_to_save(info_file, save_and_close_viewer, close_viewer);
     return code;
 }
 
 void reset_info_viewer() {
     view_window = nullptr;
+    saved_text.clear();
 }

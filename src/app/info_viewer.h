@@ -21,5 +21,8 @@ bool write_info_text(const std::string& path, const std::string& text);
 int run_view(ui_object* object, ui_event* event, int code);
 int save_view(ui_object* object, ui_event* event, int code);
 int done_view(ui_object* object, ui_event* event, int code);
+// Closing the viewer from its title bar, Alt+F4 or Escape: asks "Save changes to
+// info.dat?" when the text differs from the one shown or last saved.
+int close_view(ui_object* object, ui_event* event, int code);
 
 void reset_info_viewer();

@@ -3,6 +3,7 @@
 
 #include "app/errors.h"
 #include "app/info_viewer.h"
+#include "app/save_question.h"
 #include "app/startup.h"
 #include "optimizer/optimizer_state.h"
 #include "roster/listing.h"
@@ -19,6 +20,7 @@
 void reset_program_state() {
     reset_error_state();
     reset_info_viewer();
+    reset_save_question();
     main_window = nullptr;
     reset_roster_state();
     reset_listing_state();

@@ -3,19 +3,49 @@
 #include "tables/personal_screen.h"
 
 #include <new>
+#include <sstream>
+#include <string>
 
 #include "app/errors.h"
 #include "app/fields.h"
+#include "app/save_question.h"
 #include "tables/personal_fields.h"
 #include "tables/personal_figures.h"
 #include "tables/personal_names.h"
 #include "tables/stat_screen.h"
+#include "warrior/file_name.h"
 #include "warrior/history_screen.h"
 #include "warrior/warrior_file.h"
 
 ui_window* personal_window = nullptr;
 
 namespace {
+
+// The record as the screen showed it when it was filled, written out as its file would
+// hold it: the screens have unsaved edits when the record they show now differs.
+std::string shown_record;
+
+std::string record_text(const warrior_detail& detail) {
+    std::ostringstream out;
+    write_warrior(out, detail);
+    return out.str();
+}
+
+void read_personal_fields(warrior_detail& detail) {
+    visit_personal_fields(detail, [](std::string_view id, auto& field) {
+        field = get_field_text(personal_window, id, field.capacity + 1);
+    });
+}
+
+// Notes the record as the window shows it now, read back through the fields, so that a
+// value the fields show otherwise than the record holds it is no edit.
+void note_shown_record() {
+    if (!current_warrior || personal_window == nullptr)
+        return;
+    warrior_detail shown = *current_warrior;
+    read_personal_fields(shown);
+    shown_record = record_text(shown);
+}
 
 void set_derived_fields(const personal_figures& figures) {
     set_field_text(personal_window, attribute_rate_field, figures.attribute_rate);
@@ -44,6 +74,7 @@ void set_personal() {
         set_field_text(personal_window, id, field);
     });
     set_derived_fields(derive_personal_figures(detail));
+    note_shown_record();
 }
 
 void get_personal() {
@@ -53,9 +84,7 @@ void get_personal() {
     }
     if (!current_warrior)
         return;
-    visit_personal_fields(*current_warrior, [](std::string_view id, auto& field) {
-        field = get_field_text(personal_window, id, field.capacity + 1);
-    });
+    read_personal_fields(*current_warrior);
 }
 
 int show_personal(ui_object*, ui_event*, int code) {
@@ -75,6 +104,7 @@ int show_personal(ui_object*, ui_event*, int code) {
         report_error(1, "Cannot load PERSONAL WINDOW in show_personal()");
         return code;
     }
+    note_shown_record();
     ui_show_window(personal_window);
     return code;
 }
@@ -92,21 +122,80 @@ void store_open_screens() {
         done_stat(nullptr, &event, EVENT_SELECT);
 }
 
+// Closes the personal screen and the screens open on its record, and releases it.
+void close_personal_screens() {
+    release_warrior_detail();
+    ui_remove_window(personal_window);
+    ui_remove_window(history_window);
+    ui_remove_window(stat_window);
+}
+
+// The record as the screens show it now differs from the one they were filled with.
+bool personal_edited() {
+    get_personal();
+    if (ui_window_shown(stat_window))
+        get_stats();
+    if (ui_window_shown(history_window))
+        store_history_rows();
+    return record_text(*current_warrior) != shown_record;
+}
+
+// Done: the record is written and released, and the screen closes. A record that could
+// not be written stays open with everything typed into it, so the player can mend the
+// name or the folder and press Done again.
+void save_personal() {
+    if (!current_warrior) {
+        ui_remove_window(personal_window);
+        return;
+    }
+    const bool edited = personal_edited();
+    store_open_screens();
+    switch (write_warrior_file(*current_warrior)) {
+    case warrior_write::written:
+        close_personal_screens();
+        return;
+    case warrior_write::no_file_name:
+        // A screen left as it was opened (an empty one, or a warrior whose file was not
+        // found) loses nothing; one with typed values stays open to be given a name.
+        if (!edited) {
+            close_personal_screens();
+            return;
+        }
+        report_error(0, "The warrior was not saved: his name gives no file name");
+        return;
+    case warrior_write::failed:
+        return;
+    }
+}
+
+std::string record_place(const warrior_detail& detail) {
+    if (!name_gives_file(detail))
+        return "this warrior";
+    return existing_warrior_file(file_base_name(detail.name));
+}
+
 } // namespace
 
 int done_personal(ui_object*, ui_event*, int code) {
+    if (code == EVENT_SELECT)
+        save_personal();
+    return code;
+}
+
+// Closing the screen from its title bar, with Alt+F4 or Escape: unsaved edits, on it or
+// on the win/loss or history screen open on its record, are not dropped unasked.
+int close_personal(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
-    if (current_warrior) {
-        store_open_screens();
-        get_personal();
-        write_warrior_file(*current_warrior);
-        release_warrior_detail();
+    if (!current_warrior || personal_window == nullptr || !personal_edited()) {
+        close_personal_screens();
+        return code;
     }
-    ui_remove_window(personal_window);
+    ask_to_save(record_place(*current_warrior), save_personal, close_personal_screens);
     return code;
 }
 
 void reset_personal_state() {
     personal_window = nullptr;
+    shown_record.clear();
 }

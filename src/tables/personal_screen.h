@@ -23,6 +23,9 @@ void get_personal();
 // close; ask whether to delete the warrior's file; the answer to that question.
 int show_personal(ui_object* object, ui_event* event, int code);
 int done_personal(ui_object* object, ui_event* event, int code);
+// Closing the window from its title bar, Alt+F4 or Escape: asks "Save changes to
+// <file>?" when anything shown differs from what the screens were filled with.
+int close_personal(ui_object* object, ui_event* event, int code);
 int delete_confirm(ui_object* object, ui_event* event, int code);
 int delete_button(ui_object* object, ui_event* event, int code);
 

@@ -153,6 +153,52 @@ window_watcher* watcher() {
     return instance;
 }
 
+// A window whose file names a `closeCallback` is not simply taken off the screen when
+// the person closes it from its title bar, with Alt+F4 or with Escape (escapeCloses):
+// that action runs instead, as if its button had been pressed, and decides. Closing the
+// error window after a fatal message must end the program as OK does, and closing a
+// screen that holds unsaved edits must ask first. The program's own removal of a window
+// only hides it and never comes here.
+class close_watcher : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return QObject::eventFilter(watched, event);
+        auto found = close_actions.find(watched);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (found == close_actions.end() || !widget->isVisible())
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        toolkit::dispatch(found->second.get(), EVENT_SELECT);
+        return true;
+    }
+    std::map<QObject*, std::unique_ptr<ui_object>> close_actions;
+};
+
+close_watcher* closes() {
+    static close_watcher* instance = new close_watcher;
+    return instance;
+}
+
+void bind_close_action(ui_window* window) {
+    QVariant action = window->widget->property("closeCallback");
+    if (!action.isValid())
+        return;
+    auto object = std::make_unique<ui_object>();
+    object->widget = window->widget;
+    object->window = window;
+    object->action = action.toString().toStdString();
+    bool known = false;
+    object->function = toolkit::find_callback(object->action, known);
+    if (!known) {
+        std::cerr << "tq: the window " << window->name << " names the action " << object->action
+                  << ", which the program does not know\n";
+        return;
+    }
+    closes()->close_actions[window->widget] = std::move(object);
+    window->widget->installEventFilter(closes());
+}
+
 void bind_action(QWidget* widget, ui_window* window) {
     QVariant action = widget->property("callback");
     if (!action.isValid())
@@ -198,6 +244,7 @@ void prepare_fields(ui_window* window) {
                 toolkit::dispatch(found->second.get(), EVENT_SELECT);
         });
     bind_action(window->widget, window);
+    bind_close_action(window);
     for (QWidget* child : window->widget->findChildren<QWidget*>()) {
         bind_action(child, window);
         accept_one_word(child);

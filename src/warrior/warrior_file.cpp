@@ -207,18 +207,18 @@ void write_fight(std::ostream& out, const fight_entry& fight) {
     write_line(out, fight.l);
 }
 
-// Whether a record's name may give a file: not one shown for a missing file, not a
-// single character, and with a word in it.
-bool name_gives_file(const warrior_detail& detail) {
-    return detail.name.size() >= 2 && detail.name.str() != "Not found!" &&
-           !file_base_name(detail.name).empty();
-}
-
 void report_not_written(const std::string& path) {
     report_error(0, "Error 110 - could not open file '" + path + "' for writing");
 }
 
 } // namespace
+
+// A name may give a file when it is not the one shown for a missing file, not a single
+// character, and has a word in it.
+bool name_gives_file(const warrior_detail& detail) {
+    return detail.name.size() >= 2 && detail.name.str() != "Not found!" &&
+           !file_base_name(detail.name).empty();
+}
 
 file_version version_of_line(std::string_view line) {
     for (const auto& [text, version] : version_texts)
@@ -271,9 +271,9 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail) {
     return true;
 }
 
-void write_warrior_file(const warrior_detail& detail) {
+warrior_write write_warrior_file(const warrior_detail& detail) {
     if (!name_gives_file(detail))
-        return;
+        return warrior_write::no_file_name;
     const std::string path = existing_warrior_file(file_base_name(detail.name));
     auto writer = [&](std::ostream& out) {
         write_warrior(out, detail);
@@ -285,8 +285,11 @@ void write_warrior_file(const warrior_detail& detail) {
         std::filesystem::create_directory(warriors_folder, ignored);
         result = replace_file(path, writer);
     }
-    if (result != replace_result::replaced)
+    if (result != replace_result::replaced) {
         report_not_written(path);
+        return warrior_write::failed;
+    }
+    return warrior_write::written;
 }
 
 void delete_warrior_file(const warrior_detail& detail) {

@@ -41,7 +41,14 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail);
 // characters, the name "Not found!" or a name that gives no stem. A failure is reported
 // as "Error 110 - could not open file '<path>' for writing" with code 0; the old file
 // then stays as it was.
-void write_warrior_file(const warrior_detail& detail);
+enum class warrior_write {
+    written,
+    no_file_name, // the name gives no file: nothing was written
+    failed,       // reported; the old file stays as it was
+};
+warrior_write write_warrior_file(const warrior_detail& detail);
+// Whether the record's name gives a file to write it to.
+bool name_gives_file(const warrior_detail& detail);
 
 // Deletes the file of the record's name's stem; a failure (the file missing included) is
 // reported as "Error - trouble deleting warrior's file" with code 0.
