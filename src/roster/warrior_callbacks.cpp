@@ -66,6 +66,8 @@ void save_and_go_on() {
     case mode_add:
         roster.current_entry = {roster_place::on_blank, roster.entries.end()};
         set_params();
+        // The next warrior is typed from his name on.
+        ui_focus_field(ui_find_field(warrior_window, "NAME_STR"));
         break;
     case mode_search:
         load_and_show(entry, mode_browse);

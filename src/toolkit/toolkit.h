@@ -85,8 +85,12 @@ int ui_max_length(const ui_object* field);
 void ui_map_fixed_font();
 void ui_use_fixed_font(ui_object* field);
 
-// Puts the window on the screen (on top, active); null does nothing.
+// Puts the window on the screen (on top, active); null does nothing. A window that was
+// not on the screen starts with the input focus in its first field, as a fresh one does.
 void ui_show_window(ui_window* window);
+// Moves the input focus into the field, as the program's own step: the field does not
+// become current (no EVENT_CURRENT), which only the person moving the focus makes.
+void ui_focus_field(ui_object* field);
 // Takes the window off the screen; it and its field values stay. Null does nothing.
 void ui_remove_window(ui_window* window);
 bool ui_window_shown(const ui_window* window);

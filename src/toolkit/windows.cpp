@@ -134,10 +134,12 @@ bool only_known_components(const QByteArray& description, std::string& reason) {
 // The user moving the input focus into a field with an action makes it current
 // (EVENT_CURRENT). A window taking the focus back when it is shown or activated moves
 // nothing: the field had it already, so it does not count.
+bool focus_by_program = false;
+
 class window_watcher : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn &&
+        if (event->type() == QEvent::FocusIn && !focus_by_program &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             auto found = objects.find(watched);
@@ -402,13 +404,45 @@ void ui_use_fixed_font(ui_object* field) {
     toolkit::fit_to_columns(field->widget);
 }
 
+namespace {
+
+// The first widget of the window's tab order that takes the focus, or null.
+QWidget* first_field(QWidget* window) {
+    for (QWidget* widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisibleTo(window) && widget->focusProxy() == nullptr)
+            return widget;
+    }
+    return nullptr;
+}
+
+void focus_quietly(QWidget* widget) {
+    focus_by_program = true;
+    widget->setFocus(Qt::OtherFocusReason);
+    focus_by_program = false;
+}
+
+} // namespace
+
 void ui_show_window(ui_window* window) {
     if (window == nullptr)
         return;
     window->shown_serial = ++show_counter;
+    const bool was_shown = window->widget->isVisible();
+    // A window shown again would keep the focus where it was when it was taken off the
+    // screen: it starts in its first field instead.
+    if (!was_shown)
+        if (QWidget* first = first_field(window->widget))
+            focus_quietly(first);
     window->widget->show();
     window->widget->raise();
     window->widget->activateWindow();
+}
+
+void ui_focus_field(ui_object* field) {
+    if (field != nullptr && field->widget != nullptr && field->line == nullptr)
+        focus_quietly(field->widget);
 }
 
 void ui_remove_window(ui_window* window) {
