@@ -2,17 +2,17 @@
 // whose function is null has no function yet; its buttons do nothing.
 #include "app/callbacks.h"
 
-#include "app/errors.h"
 #include "app/info_viewer.h"
-#include "app/save_question.h"
+#include "base/errors.h"
+#include "base/save_question.h"
 #include "optimizer/optimize_window.h"
 #include "roster/print_export.h"
-#include "roster/roster_file.h"
+#include "roster/roster_callbacks.h"
 #include "roster/warrior_window.h"
-#include "tables/personal_screen.h"
-#include "tables/stat_screen.h"
 #include "warrior/chooser.h"
 #include "warrior/history_screen.h"
+#include "warrior/personal_screen.h"
+#include "warrior/stat_screen.h"
 
 const callback_entry callback_table[callback_count] = {
     {"delete_warrior", delete_warrior},

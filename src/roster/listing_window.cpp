@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "roster/window_names.h"
 
 ui_window* list_window = nullptr;

@@ -1,10 +1,10 @@
 // The "Save changes to <what>?" question and its three answers.
-#include "app/save_question.h"
+#include "base/save_question.h"
 
 #include <string>
 
-#include "app/errors.h"
-#include "app/fields.h"
+#include "base/errors.h"
+#include "base/fields.h"
 
 namespace {
 
