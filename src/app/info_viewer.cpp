@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/save_question.h"
+#include "base/status_line.h"
 #include "base/text_io.h"
 
 ui_window* view_window = nullptr;
@@ -35,6 +36,7 @@ bool save_view_text() {
         return false;
     }
     saved_text = std::move(text);
+    show_status(std::string("Saved ") + info_file);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/callbacks.h"
 #include "base/errors.h"
 #include "base/fields.h"
+#include "base/status_line.h"
 #include "roster/modes.h"
 #include "roster/roster.h"
 #include "tables/game_tables.h"
@@ -28,6 +29,7 @@ std::optional<int> start_program() {
     main_window = ui_load_window("TQ.DAT~TQ_WINDOW");
     if (main_window == nullptr)
         report_error(1, "Error 100 - No mem for TQ_WINDOW");
+    set_status_window(main_window);
     ui_show_window(main_window);
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "base/errors.h"
 #include "base/save_question.h"
+#include "base/status_line.h"
 #include "optimizer/optimizer_state.h"
 #include "roster/listing.h"
 #include "roster/warrior_window.h"
@@ -20,6 +21,7 @@ void reset_program_state() {
     reset_error_state();
     reset_info_viewer();
     reset_save_question();
+    reset_status_line();
     main_window = nullptr;
     reset_roster_state();
     reset_listing_state();

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "base/errors.h"
+#include "base/status_line.h"
 #include "base/text_io.h"
 #include "roster/listing.h"
 #include "roster/roster_record.h"
@@ -65,14 +66,22 @@ void print_to_file(const std::string& path) {
         report_error(1, "Error 102 - Inf Ptr lost in print_to_file()");
         return;
     }
-    if (!write_print_file(path, ui_get_text(text_field)))
+    if (!write_print_file(path, ui_get_text(text_field))) {
         report_cannot_write();
+        return;
+    }
+    show_status("Printed the listing to " + path);
 }
 
 void export_roster(const std::string& path) {
     bool written = write_export_file(path, roster.entries);
     // The export walks every entry, so the browsing position ends past the last one.
     roster.current_entry = {roster_place::past_last, roster.entries.end()};
-    if (!written)
+    if (!written) {
         report_cannot_write();
+        return;
+    }
+    const std::size_t count = roster.entries.size();
+    show_status("Exported " + with_thousands(static_cast<long long>(count)) +
+                (count == 1 ? " warrior to " : " warriors to ") + path);
 }

@@ -47,6 +47,7 @@ struct roster_list {
     bool duplicates_found = false; // a record was dropped as a duplicate
     int found_count = 0;           // entries placed in the roster
     int total_count = 0;           // records read from the file
+    bool file_read = false;        // whether the last load could read tqd.dat at all
     roster_position current_entry;
 };
 

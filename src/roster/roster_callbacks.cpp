@@ -6,7 +6,11 @@
 // mode_browse appends the shown entry again, and a deleted entry stays in the roster in
 // memory (only the file changes). Every callback leaves the normal cursor behind.
 #include "roster/roster_callbacks.h"
+
+#include <string>
+
 #include "base/errors.h"
+#include "base/status_line.h"
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/roster_file.h"
@@ -20,18 +24,40 @@ void open_in_mode(warrior_window_mode mode) {
     open_warrior_window();
 }
 
+// "Grim, arena 3, ID 17": the warrior as the status line names him.
+std::string warrior_words(const roster_entry& entry) {
+    return entry.name + ", arena " + entry.arena + ", ID " + entry.id;
+}
+
+std::string warriors_counted(long long count) {
+    return with_thousands(count) + (count == 1 ? " warrior" : " warriors");
+}
+
+// Appends the entry and says so; false (reported) when tqd.dat could not take it.
+bool record_entry(const roster_entry& entry) {
+    if (!append_entry(entry))
+        return false;
+    if (!entry.name.empty())
+        show_status("Added " + warrior_words(entry));
+    return true;
+}
+
 // Loads the roster with the criteria and shows the first entry found (mode_browse) or
-// the listing (mode_listing); when nothing is found the task ends.
+// the listing (mode_listing); when nothing is found the task ends, and the status line
+// says so.
 void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode) {
     ui_set_busy_cursor(true);
     int found = load_roster(criteria);
     warrior_mode = shown_mode;
     move_to_first_entry();
     if (found > 0) {
+        show_status((shown_mode == mode_listing ? "Listed " : "Found ") + warriors_counted(found));
         show_current(nullptr);
     } else {
         ui_set_busy_cursor(false);
         warrior_mode = mode_idle;
+        if (roster.file_read)
+            show_status("No warrior matches");
     }
 }
 
@@ -39,12 +65,14 @@ void finish_warrior_window() {
     roster_entry entry;
     if (warrior_mode != mode_listing && !get_params(entry))
         return;
+    // A warrior that tqd.dat could not take stays in the window, to be tried again.
+    if ((warrior_mode == mode_add || warrior_mode == mode_browse) && !record_entry(entry))
+        return;
     ui_remove_window(warrior_window);
     ui_remove_window(list_window);
     switch (warrior_mode) {
     case mode_add:
     case mode_browse:
-        append_entry(entry);
         warrior_mode = mode_idle;
         break;
     case mode_search:
@@ -61,9 +89,8 @@ void finish_warrior_window() {
 
 void save_and_go_on() {
     roster_entry entry;
-    if (!get_params(entry))
+    if (!get_params(entry) || !record_entry(entry))
         return;
-    append_entry(entry);
     switch (warrior_mode) {
     case mode_add:
         roster.current_entry = {roster_place::on_blank, roster.entries.end()};
@@ -91,8 +118,12 @@ void delete_shown() {
     if (const roster_entry* shown = current_roster_entry();
         shown != nullptr && roster.current_entry.place == roster_place::on_entry) {
         ui_set_busy_cursor(true);
-        delete_from_file(*shown);
+        const bool deleted = delete_from_file(*shown);
         ui_set_busy_cursor(false);
+        // A warrior who is still in the file stays on the screen.
+        if (!deleted)
+            return;
+        show_status("Deleted " + warrior_words(*shown));
     }
     move_to_next_entry();
     show_current(nullptr);
@@ -138,7 +169,11 @@ int run_purge(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     ui_set_busy_cursor(true);
-    purge_roster();
+    const purge_counts counts = purge_roster();
     ui_set_busy_cursor(false);
+    if (counts.rewritten)
+        show_status("Purged: " + with_thousands(counts.removed) +
+                    (counts.removed == 1 ? " duplicate" : " duplicates") + " removed, " +
+                    warriors_counted(counts.remaining) + " remain");
     return code;
 }

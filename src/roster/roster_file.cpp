@@ -110,14 +110,16 @@ bool is_ws(std::string_view style) {
 
 } // namespace
 
-void append_entry(const roster_entry& entry) {
+bool append_entry(const roster_entry& entry) {
     if (entry.name.empty())
-        return;
+        return true;
     std::fstream file(roster_file_name,
                       std::ios::in | std::ios::out | std::ios::app | std::ios::binary);
     if (!file) {
-        report_error(1, "Error 105 - could not open tqd.dat file for writing");
-        return;
+        // Code 0, not the fatal code 1 this message once had: ending the program lost the
+        // warrior just typed, and the player can mend the folder and try again.
+        report_error(0, "Error 105 - could not open tqd.dat file for writing");
+        return false;
     }
     file.seekg(0, std::ios::end);
     const std::streamoff old_size = file.tellg();
@@ -128,7 +130,7 @@ void append_entry(const roster_entry& entry) {
     write_record(file, entry);
     file.flush();
     if (file)
-        return;
+        return true;
     // A disk that fills up part way would leave half a record at the end of the roster,
     // which the next load would read as a warrior of its own: it is cut off again.
     file.close();
@@ -137,9 +139,10 @@ void append_entry(const roster_entry& entry) {
         std::filesystem::resize_file(roster_file_name, static_cast<std::uintmax_t>(old_size),
                                      ignored);
     report_error(0, roster_unchanged_message);
+    return false;
 }
 
-void delete_from_file(const roster_entry& entry) {
+bool delete_from_file(const roster_entry& entry) {
     // A copy left over from before must not stand in for a roster that cannot be copied.
     std::error_code failed;
     std::filesystem::remove(roster_copy_name, failed);
@@ -150,9 +153,9 @@ void delete_from_file(const roster_entry& entry) {
     if (failed || !copy) {
         report_error(0, "Error 133: Could not open tempfile");
         std::filesystem::remove(roster_copy_name, failed);
-        return;
+        return false;
     }
-    rewrite_roster_file([&](std::ostream& out) {
+    const bool rewritten = rewrite_roster_file([&](std::ostream& out) {
         roster_entry record;
         while (read_roster_record(copy, record)) {
             // Records with an empty name are never written, so they go as well.
@@ -164,13 +167,19 @@ void delete_from_file(const roster_entry& entry) {
     });
     copy.close();
     std::filesystem::remove(roster_copy_name, failed);
+    return rewritten;
 }
 
-void purge_roster() {
+purge_counts purge_roster() {
+    purge_counts counts;
     roster_entry everything;
-    if (load_roster(everything) == 0)
-        return;
-    rewrite_roster_file([](std::ostream& out) {
+    const long long read = load_roster(everything);
+    if (read == 0) {
+        counts.rewritten = roster.file_read;
+        return counts;
+    }
+    long long written = 0;
+    counts.rewritten = rewrite_roster_file([&written](std::ostream& out) {
         // One walk along the roster: each run is purged of its duplicates, then written.
         roster_entries& entries = roster.entries;
         for (auto run = entries.begin(); run != entries.end();) {
@@ -180,8 +189,10 @@ void purge_roster() {
                 // the style as typed.
                 if (is_ws(run->style))
                     run->style = "WOS";
-                if (!run->name.empty())
+                if (!run->name.empty()) {
                     write_record(out, *run);
+                    ++written;
+                }
             }
         }
         return true;
@@ -189,4 +200,9 @@ void purge_roster() {
     // Emptied whether or not the file could be written: the roster held every record
     // only for the purge.
     clear_roster();
+    if (counts.rewritten) {
+        counts.removed = roster.total_count - written;
+        counts.remaining = written;
+    }
+    return counts;
 }

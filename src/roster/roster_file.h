@@ -18,10 +18,21 @@ inline constexpr const char* roster_file_name = "tqd.dat";
 inline constexpr const char* roster_copy_name = "tempfile";
 
 // Appends the entry as a record at the end of tqd.dat; an entry with an empty name is
-// not written. A file that cannot be opened is reported with code 1.
-void append_entry(const roster_entry& entry);
+// not written. A file that cannot be opened is reported with code 0: the program goes
+// on, and the window that holds the entry keeps it for another try. False when the
+// record could not be written (reported; the file stays as it was).
+bool append_entry(const roster_entry& entry);
 // Rewrites tqd.dat without the records whose id and arena texts equal the entry's, and
-// without records that have an empty name.
-void delete_from_file(const roster_entry& entry);
+// without records that have an empty name. False when tqd.dat stayed as it was (the
+// failure is reported).
+bool delete_from_file(const roster_entry& entry);
+
+// What a purge did: whether tqd.dat was rewritten, how many records it dropped and how
+// many it kept.
+struct purge_counts {
+    bool rewritten = false;
+    long long removed = 0;
+    long long remaining = 0;
+};
 // Rewrites tqd.dat sorted, with one record per arena and ID text, and empties the roster.
-void purge_roster();
+purge_counts purge_roster();

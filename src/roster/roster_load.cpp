@@ -128,8 +128,10 @@ int load_roster(const roster_entry& criteria) {
     std::error_code ignored;
     if (!file || std::filesystem::is_directory(roster_file_name, ignored)) {
         report_error(0, "Error 111 - Could not read tqd.dat");
+        roster.file_read = false;
         return 0;
     }
+    roster.file_read = true;
     clear_roster();
     roster.duplicates_found = false;
     int total = 0;

@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/save_question.h"
+#include "base/status_line.h"
 #include "warrior/file_name.h"
 #include "warrior/history_screen.h"
 #include "warrior/personal_fields.h"
@@ -152,6 +153,7 @@ void save_personal() {
     store_open_screens();
     switch (write_warrior_file(*current_warrior)) {
     case warrior_write::written:
+        show_status("Saved " + existing_warrior_file(file_base_name(current_warrior->name)));
         close_personal_screens();
         return;
     case warrior_write::no_file_name:

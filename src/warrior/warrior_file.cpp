@@ -292,7 +292,7 @@ warrior_write write_warrior_file(const warrior_detail& detail) {
     return warrior_write::written;
 }
 
-void delete_warrior_file(const warrior_detail& detail) {
+bool delete_warrior_file(const warrior_detail& detail) {
     const std::string stem = file_base_name(detail.name);
     std::error_code error;
     bool deleted = false;
@@ -306,4 +306,5 @@ void delete_warrior_file(const warrior_detail& detail) {
     }
     if (!deleted)
         report_error(0, "Error - trouble deleting warrior's file");
+    return deleted;
 }

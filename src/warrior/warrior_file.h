@@ -52,4 +52,5 @@ bool name_gives_file(const warrior_detail& detail);
 
 // Deletes the file of the record's name's stem; a failure (the file missing included) is
 // reported as "Error - trouble deleting warrior's file" with code 0.
-void delete_warrior_file(const warrior_detail& detail);
+// Returns whether the file was deleted.
+bool delete_warrior_file(const warrior_detail& detail);

@@ -56,11 +56,12 @@ TEST(append_entry, ends_a_last_line_that_lacks_its_line_end_first) {
                                                record_bytes(warrior("Jones", "4", "8")));
 }
 
-TEST(append_entry, reports_a_file_it_cannot_open_with_code_1) {
+// Code 0: the program goes on, so the warrior typed is not lost with it.
+TEST(append_entry, reports_a_file_it_cannot_open_with_code_0) {
     std::filesystem::create_directory(roster_file_name);
-    append_entry(warrior("Smith", "3", "17"));
+    EXPECT_FALSE(append_entry(warrior("Smith", "3", "17")));
     EXPECT_EQ(last_error_message(), "Error 105 - could not open tqd.dat file for writing");
-    EXPECT_EQ(error_code, 1);
+    EXPECT_EQ(error_code, 0);
 }
 
 TEST(append_entry, a_disk_that_fills_up_part_way_leaves_no_half_record) {

@@ -1,0 +1,41 @@
+// The main window's status line.
+#include "base/status_line.h"
+
+#include "base/fields.h"
+
+namespace {
+
+ui_window* status_window = nullptr;
+std::string status;
+
+} // namespace
+
+void set_status_window(ui_window* window) {
+    status_window = window;
+}
+
+void show_status(std::string_view text) {
+    status = std::string(text);
+    if (status_window != nullptr)
+        set_field_text(status_window, "STATUS_STR", status);
+}
+
+const std::string& status_text() {
+    return status;
+}
+
+std::string with_thousands(long long count) {
+    std::string digits = std::to_string(count < 0 ? -count : count);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return count < 0 ? "-" + grouped : grouped;
+}
+
+void reset_status_line() {
+    status_window = nullptr;
+    status.clear();
+}
