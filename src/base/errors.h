@@ -17,14 +17,20 @@ extern ui_window* error_window;
 // The code given to the last report_error call; 0 at start-up.
 extern unsigned short error_code;
 
-void report_error(unsigned short code, std::string_view message);
+// Shows the message in ERROR_STRING and, in ERROR_DETAIL below it, what it was about
+// and why ("warriors/Grim.txt: Permission denied") or what to do; the detail may be
+// empty. The message keeps the system's own words; only the detail is the program's.
+// The window opens over the window the person was working in, modal to the program,
+// with the focus on its button.
+void report_error(unsigned short code, std::string_view message, std::string_view detail = {});
 
 // Loads the error window and shows the messages held from before it existed. Returns
 // false when the window cannot be loaded; the held messages then go to standard error.
 bool load_error_window();
 
-// The message shown last (or held), for tests.
+// The message shown last (or held), and its detail, for tests.
 const std::string& last_error_message();
+const std::string& last_error_detail();
 
 // Callbacks: acknowledge the error window; end the program.
 int ok_error(ui_object* object, ui_event* event, int code);

@@ -24,7 +24,7 @@ void ask_to_save(std::string_view what, void (*save)(), void (*discard)()) {
     on_save = save;
     on_discard = discard;
     set_field_text(question_window, "SAVE_QUESTION", "Save changes to " + std::string(what) + "?");
-    ui_show_window(question_window);
+    ui_show_window_over(question_window, ui_active_window());
 }
 
 int answer_save(ui_object* object, ui_event*, int code) {

@@ -6,6 +6,8 @@
 // failure part way leaves the old roster exactly as it was. Earlier versions emptied
 // tqd.dat first and appended the records one by one, which lost the roster when the
 // program or the disk failed on the way; the bytes written are the same.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -118,7 +120,10 @@ bool append_entry(const roster_entry& entry) {
     if (!file) {
         // Code 0, not the fatal code 1 this message once had: ending the program lost the
         // warrior just typed, and the player can mend the folder and try again.
-        report_error(0, "Error 105 - could not open tqd.dat file for writing");
+        report_error(0, "Error 105 - could not open tqd.dat file for writing",
+                     std::string(roster_file_name) + ": " + std::strerror(errno) +
+                         "\nThe warrior stays in the window: press the button again once "
+                         "tqd.dat can be written.");
         return false;
     }
     file.seekg(0, std::ios::end);

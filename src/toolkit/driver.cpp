@@ -301,6 +301,16 @@ void ui_close_window(ui_window* window) {
     ui_run_pending();
 }
 
+ui_frame ui_window_frame(const ui_window* window) {
+    QRect frame = window->widget->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+void ui_move_window(ui_window* window, int x, int y) {
+    window->widget->move(x, y);
+    ui_run_pending();
+}
+
 bool ui_render_window(ui_window* window, const std::string& png_path, double scale) {
     if (window == nullptr)
         return false;

@@ -50,6 +50,16 @@ bool ui_press_keys(ui_window* window, ui_object* field, std::string_view keys,
 bool ui_choose_line(ui_object* list, std::string_view label, int n);
 // Closes the window from its title bar.
 void ui_close_window(ui_window* window);
+// Where the window is on the screen, its frame included, and moving it there as a person
+// drags it by its title bar.
+struct ui_frame {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+ui_frame ui_window_frame(const ui_window* window);
+void ui_move_window(ui_window* window, int x, int y);
 
 // What a screen reader announces for the field: its accessible name.
 std::string ui_accessible_name(const ui_object* field);

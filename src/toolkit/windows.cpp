@@ -19,6 +19,7 @@
 #include <QResource>
 #include <QSet>
 #include <QUiLoader>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <cstdlib>
@@ -438,6 +439,35 @@ void ui_show_window(ui_window* window) {
     window->widget->show();
     window->widget->raise();
     window->widget->activateWindow();
+}
+
+void ui_show_window_over(ui_window* window, ui_window* about) {
+    if (window == nullptr)
+        return;
+    if (about != nullptr && about != window && about->widget->isVisible()) {
+        QWidget* widget = window->widget;
+        widget->adjustSize();
+        QRect over = about->widget->frameGeometry();
+        widget->move(over.center() - QPoint(widget->width() / 2, widget->height() / 2));
+        widget->winId();
+        if (QWindow* handle = widget->windowHandle())
+            handle->setTransientParent(about->widget->windowHandle());
+    }
+    ui_show_window(window);
+}
+
+ui_window* ui_active_window() {
+    ui_window* latest = nullptr;
+    QWidget* active = QApplication::activeWindow();
+    for (const std::unique_ptr<ui_window>& window : toolkit::windows()) {
+        if (!window->widget->isVisible())
+            continue;
+        if (window->widget == active)
+            return window.get();
+        if (latest == nullptr || window->shown_serial > latest->shown_serial)
+            latest = window.get();
+    }
+    return latest;
 }
 
 void ui_focus_field(ui_object* field) {

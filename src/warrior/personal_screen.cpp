@@ -163,7 +163,9 @@ void save_personal() {
             close_personal_screens();
             return;
         }
-        report_error(0, "The warrior was not saved: his name gives no file name");
+        report_error(0, "The warrior was not saved: his name gives no file name",
+                     "A name of two letters or more, not \"Not found!\", gives his file: "
+                     "type one and press Done again.");
         return;
     case warrior_write::failed:
         return;
