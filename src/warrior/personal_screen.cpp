@@ -89,7 +89,7 @@ void get_personal() {
 }
 
 int show_personal(ui_object*, ui_event*, int code) {
-    if (code != EVENT_SELECT)
+    if (code != EVENT_SELECT || ask_about_unsaved_personal())
         return code;
     try {
         current_warrior = new_warrior_detail();
@@ -179,6 +179,13 @@ std::string record_place(const warrior_detail& detail) {
 }
 
 } // namespace
+
+bool ask_about_unsaved_personal() {
+    if (!current_warrior || !ui_window_shown(personal_window) || !personal_edited())
+        return false;
+    ask_to_save(record_place(*current_warrior), save_personal, close_personal_screens);
+    return true;
+}
 
 int done_personal(ui_object*, ui_event*, int code) {
     if (code == EVENT_SELECT)

@@ -26,6 +26,11 @@ int done_personal(ui_object* object, ui_event* event, int code);
 // Closing the window from its title bar, Alt+F4 or Escape: asks "Save changes to
 // <file>?" when anything shown differs from what the screens were filled with.
 int close_personal(ui_object* object, ui_event* event, int code);
+
+// Before another warrior takes the screen's place: when the one shown has unsaved edits,
+// asks "Save changes to <file>?" and returns true, and the caller opens nothing (the
+// player opens the other warrior again once he has answered).
+bool ask_about_unsaved_personal();
 int delete_confirm(ui_object* object, ui_event* event, int code);
 int delete_button(ui_object* object, ui_event* event, int code);
 
