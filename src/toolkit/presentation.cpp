@@ -9,6 +9,7 @@
 //                                     for windows that have no closing button.
 //   columns (int, on a text field)    the field is at least this many characters of
 //                                     its font wide (again after ui_use_fixed_font).
+// (closeCallback, on a window, names the action run when it is closed: windows.cpp.)
 // The button marked `default` is pressed by Enter, as in a dialog.
 #include "toolkit/internal.h"
 
