@@ -5,23 +5,20 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/app_names.h"
+#include "app/app_state.h"
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/save_question.h"
 #include "base/status_line.h"
 #include "base/text_io.h"
 
-ui_window* view_window = nullptr;
-
 namespace {
 
 const char* const info_file = "info.dat";
-// The viewer's text as it was shown or last saved: closing the viewer asks first when
-// the field holds another.
-std::string saved_text;
 
 ui_object* view_field() {
-    return find_field_or_warn(view_window, "VIEW_TEXT");
+    return find_field_or_warn(app.view_window, view_text_field);
 }
 
 // Saves the field's text; false, after reporting it, when info.dat cannot be written.
@@ -31,17 +28,15 @@ bool save_view_text() {
     if (field == nullptr)
         return false;
     std::string text = ui_get_text(field);
-    if (!write_info_text(info_file, text)) {
-        report_error(0, "Could not open file for writing.");
+    if (!report_if_failed(write_info_text(info_file, text)))
         return false;
-    }
-    saved_text = std::move(text);
+    app.view_saved_text = std::move(text);
     show_status(std::string("Saved ") + info_file);
     return true;
 }
 
 void close_viewer() {
-    ui_remove_window(view_window);
+    ui_remove_window(app.view_window);
 }
 
 void save_and_close_viewer() {
@@ -64,11 +59,14 @@ std::optional<std::string> read_info_text(const std::string& path) {
     return text;
 }
 
-bool write_info_text(const std::string& path, const std::string& text) {
-    return replace_file(path, [&](std::ostream& out) {
-               write_with_line_ends(out, text);
-               return static_cast<bool>(out);
-           }) == replace_result::replaced;
+result write_info_text(const std::string& path, const std::string& text) {
+    replace_outcome outcome = replace_file(path, [&](std::ostream& out) {
+        write_with_line_ends(out, text);
+        return static_cast<bool>(out);
+    });
+    if (outcome.replaced())
+        return {};
+    return rewrite_failure(outcome, 0, "Could not open file for writing.");
 }
 
 int run_view(ui_object*, ui_event*, int code) {
@@ -79,19 +77,19 @@ int run_view(ui_object*, ui_event*, int code) {
         report_error(0, "Error 155 - Could not read info.dat");
         return code;
     }
-    view_window = ui_load_window("TQ.DAT~VIEW_WINDOW");
-    if (view_window == nullptr) {
+    app.view_window = ui_load_window(view_window_resource);
+    if (app.view_window == nullptr) {
         report_error(1, "Error 100 - No mem for VIEW_WINDOW");
         return code;
     }
-    ui_object* field = find_field_or_warn(view_window, "VIEW_TEXT");
+    ui_object* field = find_field_or_warn(app.view_window, view_text_field);
     ui_use_fixed_font(field);
     // The field keeps the maximum length the window gives it, but never less than the
     // file: a longer info.dat is shown whole, so saving it never cuts its tail.
     int max_length = std::max<int>(ui_max_length(field), static_cast<int>(text->size()));
     ui_set_whole_text(field, *text, max_length);
-    saved_text = ui_get_text(field);
-    ui_show_window(view_window);
+    app.view_saved_text = ui_get_text(field);
+    ui_show_window(app.view_window);
     return code;
 }
 
@@ -112,14 +110,9 @@ int close_view(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     ui_object* field = view_field();
-    if (field == nullptr || ui_get_text(field) == saved_text)
+    if (field == nullptr || ui_get_text(field) == app.view_saved_text)
         close_viewer();
     else
         ask_to_save(info_file, save_and_close_viewer, close_viewer);
     return code;
-}
-
-void reset_info_viewer() {
-    view_window = nullptr;
-    saved_text.clear();
 }

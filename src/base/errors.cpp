@@ -4,76 +4,82 @@
 #include <iostream>
 #include <utility>
 
+#include "base/error_names.h"
 #include "base/fields.h"
 
-ui_window* error_window = nullptr;
-unsigned short error_code = 0;
+error_report_state error_state;
 
 namespace {
-std::string last_message;
-std::string last_detail;
-// Reports made before the error window exists, each on a line of its own: at start-up
-// several game tables may be missing, and the player should learn of every one.
-std::string held_messages;
-std::string held_details;
+void append_line(std::string& lines, std::string_view line) {
+    if (!lines.empty())
+        lines += '\n';
+    lines += line;
+}
 
-void hold(std::string& held, std::string_view text) {
-    if (text.empty())
+// The message in its field and the detail in the field below it; the window opens over
+// the one the person was working in (modal, as the window file makes it).
+void show_report(unsigned short code, std::string_view message, std::string_view detail) {
+    error_state.code = code;
+    error_state.last_message = std::string(message);
+    error_state.last_detail = std::string(detail);
+    if (error_state.window == nullptr) {
+        append_line(error_state.held_messages, message);
+        if (!detail.empty())
+            append_line(error_state.held_details, detail);
         return;
-    if (!held.empty())
-        held += '\n';
-    held += text;
+    }
+    set_field_text(error_state.window, error_text_field, message);
+    set_field_text(error_state.window, error_detail_field, detail);
+    ui_show_window_over(error_state.window, ui_active_window());
 }
 
 } // namespace
 
-void report_error(unsigned short code, std::string_view message, std::string_view detail) {
-    error_code = code;
-    last_message = std::string(message);
-    last_detail = std::string(detail);
-    if (error_window == nullptr) {
-        hold(held_messages, message);
-        hold(held_details, detail);
-        return;
-    }
-    set_field_text(error_window, "ERROR_STRING", message);
-    set_field_text(error_window, "ERROR_DETAIL", detail);
-    ui_show_window_over(error_window, ui_active_window());
+void report_error(unsigned short code, std::string_view message) {
+    show_report(code, message, {});
+}
+
+void report_error(const failure& failed) {
+    show_report(failed.code, failed.message, failed.detail);
+}
+
+bool report_if_failed(const result& outcome) {
+    if (!outcome.ok())
+        report_error(outcome.error());
+    return outcome.ok();
 }
 
 bool load_error_window() {
-    error_window = ui_load_window("TQ.DAT~ERROR_WINDOW");
-    std::string held = std::move(held_messages);
-    std::string details = std::move(held_details);
-    held_messages.clear();
-    held_details.clear();
-    if (error_window == nullptr) {
+    error_state.window = ui_load_window(error_window_resource);
+    std::string held = std::move(error_state.held_messages);
+    error_state.held_messages.clear();
+    std::string details = std::move(error_state.held_details);
+    error_state.held_details.clear();
+    if (error_state.window == nullptr) {
         if (!held.empty())
             std::cerr << held << '\n';
-        if (!details.empty())
-            std::cerr << details << '\n';
         return false;
     }
     if (!held.empty())
-        report_error(error_code, held, details);
+        show_report(error_state.code, held, details);
     return true;
 }
 
 const std::string& last_error_message() {
-    return last_message;
+    return error_state.last_message;
 }
 
 const std::string& last_error_detail() {
-    return last_detail;
+    return error_state.last_detail;
 }
 
 int ok_error(ui_object*, ui_event* event, int code) {
     if (code != EVENT_SELECT)
         return code;
-    if (error_code != 0)
+    if (error_state.code != 0)
         ui_post_exit(event);
     else
-        ui_remove_window(error_window);
+        ui_remove_window(error_state.window);
     return code;
 }
 
@@ -84,10 +90,5 @@ int run_quit(ui_object*, ui_event* event, int code) {
 }
 
 void reset_error_state() {
-    error_window = nullptr;
-    error_code = 0;
-    last_message.clear();
-    last_detail.clear();
-    held_messages.clear();
-    held_details.clear();
+    error_state = {};
 }

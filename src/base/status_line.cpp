@@ -35,6 +35,10 @@ std::string with_thousands(long long count) {
     return count < 0 ? "-" + grouped : grouped;
 }
 
+std::string counted(long long count, std::string_view one, std::string_view several) {
+    return with_thousands(count) + " " + std::string(count == 1 ? one : several);
+}
+
 void reset_status_line() {
     status_window = nullptr;
     status.clear();

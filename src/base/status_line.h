@@ -20,5 +20,7 @@ const std::string& status_text();
 
 // A count with its thousands grouped by commas: 96882 is "96,882".
 std::string with_thousands(long long count);
+// The count and the word for one or for several: "1 warrior", "96,882 warriors".
+std::string counted(long long count, std::string_view one, std::string_view several);
 
 void reset_status_line();

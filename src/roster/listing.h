@@ -12,15 +12,10 @@
 #include "roster/roster.h"
 #include "toolkit/toolkit.h"
 
-// The most recently built listing window; null until the first listing.
-extern ui_window* list_window;
-
 // The whole listing text of the roster's entries, with "\n" as line end (the text field
 // holds it so; the print file gets the platform's line ends).
 std::string listing_text(const roster_list& list);
 
-// Loads a fresh LIST_WINDOW into list_window and fills LIST_TEXT with the listing of the
-// roster; current_entry is past the last entry afterwards. Does not show the window.
+// Loads a fresh LIST_WINDOW into roster_screen.list_window and fills LIST_TEXT with the listing of
+// the roster; current_entry is past the last entry afterwards. Does not show the window.
 void build_listing();
-
-void reset_listing_state();

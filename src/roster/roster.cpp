@@ -2,8 +2,11 @@
 // that the browsing screens share.
 #include "roster/roster.h"
 
+#include "roster/roster_state.h"
+
 roster_list roster;
 roster_entry blank_entry;
+roster_screen_state roster_screen;
 
 void make_blank_entry(roster_entry& entry) {
     // Cleared in place: the reader reuses an entry's storage from record to record.
@@ -53,6 +56,14 @@ void move_to_first_entry() {
     stand_on(roster.entries.begin());
 }
 
+void move_past_last_entry() {
+    roster.current_entry = {roster_place::past_last, roster.entries.end()};
+}
+
+void move_to_blank_entry() {
+    roster.current_entry = {roster_place::on_blank, roster.entries.end()};
+}
+
 void move_to_next_entry() {
     switch (roster.current_entry.place) {
     case roster_place::before_first:
@@ -70,4 +81,5 @@ void move_to_next_entry() {
 void reset_roster_state() {
     init_link();
     make_blank_entry(blank_entry);
+    roster_screen = {};
 }

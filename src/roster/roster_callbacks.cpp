@@ -1,5 +1,6 @@
 // The callbacks of the warrior window and of the main window's roster buttons, run_purge
-// among them: what done_warrior, next_warrior and delete_warrior do in each warrior_mode.
+// among them: what done_warrior, next_warrior and delete_warrior do in each
+// roster_screen.warrior_mode.
 //
 // Some steps look odd but are the roster's own and players' files rely on them:
 // next_warrior appends whatever the window holds in every mode, done_warrior in
@@ -14,13 +15,14 @@
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/roster_file.h"
-#include "roster/roster_load.h"
+#include "roster/roster_state.h"
 #include "roster/warrior_window.h"
+#include "roster/window_names.h"
 
 namespace {
 
 void open_in_mode(warrior_window_mode mode) {
-    warrior_mode = mode;
+    roster_screen.warrior_mode = mode;
     open_warrior_window();
 }
 
@@ -29,51 +31,41 @@ std::string warrior_words(const roster_entry& entry) {
     return entry.name + ", arena " + entry.arena + ", ID " + entry.id;
 }
 
-std::string warriors_counted(long long count) {
-    return with_thousands(count) + (count == 1 ? " warrior" : " warriors");
+// Reports a failure with what to do next after its detail; returns whether it was ok.
+bool report_with_advice(const result& outcome, std::string_view advice) {
+    if (outcome.ok())
+        return true;
+    failure advised = outcome.error();
+    advised.detail += (advised.detail.empty() ? "" : "\n") + std::string(advice);
+    report_error(advised);
+    return false;
 }
 
 // Appends the entry and says so; false (reported) when tqd.dat could not take it.
 bool record_entry(const roster_entry& entry) {
-    if (!append_entry(entry))
+    if (!report_with_advice(append_entry(entry),
+                            "The warrior stays in the window: press the button again once "
+                            "tqd.dat can be written."))
         return false;
     if (!entry.name.empty())
         show_status("Added " + warrior_words(entry));
     return true;
 }
 
-// Loads the roster with the criteria and shows the first entry found (mode_browse) or
-// the listing (mode_listing); when nothing is found the task ends, and the status line
-// says so.
-void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode) {
-    ui_set_busy_cursor(true);
-    int found = load_roster(criteria);
-    warrior_mode = shown_mode;
-    move_to_first_entry();
-    if (found > 0) {
-        show_status((shown_mode == mode_listing ? "Listed " : "Found ") + warriors_counted(found));
-        show_current(nullptr);
-    } else {
-        ui_set_busy_cursor(false);
-        warrior_mode = mode_idle;
-        if (roster.file_read)
-            show_status("No warrior matches");
-    }
-}
-
 void finish_warrior_window() {
     roster_entry entry;
-    if (warrior_mode != mode_listing && !get_params(entry))
+    const warrior_window_mode mode = roster_screen.warrior_mode;
+    if (mode != mode_listing && !get_params(entry))
         return;
     // A warrior that tqd.dat could not take stays in the window, to be tried again.
-    if ((warrior_mode == mode_add || warrior_mode == mode_browse) && !record_entry(entry))
+    if ((mode == mode_add || mode == mode_browse) && !record_entry(entry))
         return;
-    ui_remove_window(warrior_window);
-    ui_remove_window(list_window);
-    switch (warrior_mode) {
+    ui_remove_window(roster_screen.warrior_window);
+    ui_remove_window(roster_screen.list_window);
+    switch (mode) {
     case mode_add:
     case mode_browse:
-        warrior_mode = mode_idle;
+        roster_screen.warrior_mode = mode_idle;
         break;
     case mode_search:
         load_and_show(entry, mode_browse);
@@ -82,7 +74,7 @@ void finish_warrior_window() {
         load_and_show(entry, mode_listing);
         break;
     default:
-        warrior_mode = mode_idle;
+        roster_screen.warrior_mode = mode_idle;
         break;
     }
 }
@@ -91,12 +83,12 @@ void save_and_go_on() {
     roster_entry entry;
     if (!get_params(entry) || !record_entry(entry))
         return;
-    switch (warrior_mode) {
+    switch (roster_screen.warrior_mode) {
     case mode_add:
-        roster.current_entry = {roster_place::on_blank, roster.entries.end()};
+        move_to_blank_entry();
         set_params();
         // The next warrior is typed from his name on.
-        ui_focus_field(ui_find_field(warrior_window, "NAME_STR"));
+        ui_focus_field(ui_find_field(roster_screen.warrior_window, name_field));
         break;
     case mode_search:
         load_and_show(entry, mode_browse);
@@ -111,14 +103,17 @@ void save_and_go_on() {
 }
 
 void delete_shown() {
-    if (warrior_mode != mode_browse)
+    if (roster_screen.warrior_mode != mode_browse)
         return;
     // The window may still be up after the browsing reached the end (a second copy of
     // it); then there is no entry to delete.
     if (const roster_entry* shown = current_roster_entry();
         shown != nullptr && roster.current_entry.place == roster_place::on_entry) {
         ui_set_busy_cursor(true);
-        const bool deleted = delete_from_file(*shown);
+        const bool deleted =
+            report_with_advice(delete_from_file(*shown),
+                               "Nothing was deleted: press Delete again once the game folder "
+                               "can be written.");
         ui_set_busy_cursor(false);
         // A warrior who is still in the file stays on the screen.
         if (!deleted)
@@ -169,11 +164,12 @@ int run_purge(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     ui_set_busy_cursor(true);
-    const purge_counts counts = purge_roster();
+    const result_of<purge_counts> purged = purge_roster();
     ui_set_busy_cursor(false);
-    if (counts.rewritten)
-        show_status("Purged: " + with_thousands(counts.removed) +
-                    (counts.removed == 1 ? " duplicate" : " duplicates") + " removed, " +
-                    warriors_counted(counts.remaining) + " remain");
+    if (!report_if_failed(purged.status()))
+        return code;
+    const purge_counts& counts = purged.value();
+    show_status("Purged: " + counted(counts.removed, "duplicate", "duplicates") + " removed, " +
+                counted(counts.remaining, "warrior", "warriors") + " remain");
     return code;
 }

@@ -7,14 +7,12 @@
 // tqd.dat first and appended the records one by one, which lost the roster when the
 // program or the disk failed on the way; the bytes written are the same.
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string_view>
 #include <utility>
 
-#include "base/errors.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
@@ -24,6 +22,10 @@ namespace {
 
 constexpr std::string_view roster_unchanged_message =
     "Error 105 - could not write tqd.dat; the roster file is unchanged";
+
+failure roster_unchanged(std::string detail) {
+    return {0, std::string(roster_unchanged_message), std::move(detail)};
+}
 
 // Whether the file's last byte is something other than a line end: a file edited by hand
 // may lack the final one, and a record appended after it would join its last line.
@@ -39,17 +41,16 @@ bool ends_inside_a_line(std::fstream& file) {
     return last != '\n';
 }
 
-// Writes the new roster through replace_file; tells the user when tqd.dat stayed as it
-// was. Returns whether tqd.dat was replaced.
-bool rewrite_roster_file(const std::function<bool(std::ostream&)>& write_records) {
-    replace_result result = replace_file(roster_file_name, [&](std::ostream& out) {
+// Writes the new roster through replace_file; a failure says that tqd.dat stayed as it
+// was, and which step of the rewrite failed.
+result rewrite_roster_file(const std::function<bool(std::ostream&)>& write_records) {
+    replace_outcome outcome = replace_file(roster_file_name, [&](std::ostream& out) {
         write_version_line(out);
         return write_records(out) && static_cast<bool>(out);
     });
-    if (result == replace_result::replaced)
-        return true;
-    report_error(0, roster_unchanged_message);
-    return false;
+    if (outcome.replaced())
+        return {};
+    return rewrite_failure(outcome, 0, std::string(roster_unchanged_message));
 }
 
 // How many of team, handed, tactic and note hold something: of two records of one
@@ -112,30 +113,29 @@ bool is_ws(std::string_view style) {
 
 } // namespace
 
-bool append_entry(const roster_entry& entry) {
+result append_entry(const roster_entry& entry) {
     if (entry.name.empty())
-        return true;
+        return {};
+    errno = 0;
     std::fstream file(roster_file_name,
                       std::ios::in | std::ios::out | std::ios::app | std::ios::binary);
-    if (!file) {
-        // Code 0, not the fatal code 1 this message once had: ending the program lost the
-        // warrior just typed, and the player can mend the folder and try again.
-        report_error(0, "Error 105 - could not open tqd.dat file for writing",
-                     std::string(roster_file_name) + ": " + std::strerror(errno) +
-                         "\nThe warrior stays in the window: press the button again once "
-                         "tqd.dat can be written.");
-        return false;
-    }
+    // Code 0, not the fatal code 1 this message once had: ending the program lost the
+    // warrior just typed, and the player can mend the folder and try again.
+    if (!file)
+        return failure{0, "Error 105 - could not open tqd.dat file for writing",
+                       failure_detail(roster_file_name, errno)};
     file.seekg(0, std::ios::end);
     const std::streamoff old_size = file.tellg();
     file.clear();
     if (ends_inside_a_line(file))
         file.write(platform_line_end.data(),
                    static_cast<std::streamsize>(platform_line_end.size()));
+    errno = 0;
     write_record(file, entry);
     file.flush();
     if (file)
-        return true;
+        return {};
+    const int error_number = errno;
     // A disk that fills up part way would leave half a record at the end of the roster,
     // which the next load would read as a warrior of its own: it is cut off again.
     file.close();
@@ -143,24 +143,26 @@ bool append_entry(const roster_entry& entry) {
     if (old_size >= 0)
         std::filesystem::resize_file(roster_file_name, static_cast<std::uintmax_t>(old_size),
                                      ignored);
-    report_error(0, roster_unchanged_message);
-    return false;
+    return roster_unchanged(failure_detail(roster_file_name, error_number));
 }
 
-bool delete_from_file(const roster_entry& entry) {
+result delete_from_file(const roster_entry& entry) {
     // A copy left over from before must not stand in for a roster that cannot be copied.
     std::error_code failed;
     std::filesystem::remove(roster_copy_name, failed);
     std::filesystem::copy_file(roster_file_name, roster_copy_name, failed);
     std::ifstream copy;
+    errno = 0;
     if (!failed)
         copy.open(roster_copy_name, std::ios::binary);
     if (failed || !copy) {
-        report_error(0, "Error 133: Could not open tempfile");
+        const int error_number = failed ? failed.value() : errno;
         std::filesystem::remove(roster_copy_name, failed);
-        return false;
+        return failure{0, "Error 133: Could not open tempfile",
+                       failure_detail(std::string(roster_copy_name) + " from " + roster_file_name,
+                                      error_number)};
     }
-    const bool rewritten = rewrite_roster_file([&](std::ostream& out) {
+    result rewritten = rewrite_roster_file([&](std::ostream& out) {
         roster_entry record;
         while (read_roster_record(copy, record)) {
             // Records with an empty name are never written, so they go as well.
@@ -175,16 +177,15 @@ bool delete_from_file(const roster_entry& entry) {
     return rewritten;
 }
 
-purge_counts purge_roster() {
-    purge_counts counts;
+result_of<purge_counts> purge_roster() {
     roster_entry everything;
-    const long long read = load_roster(everything);
-    if (read == 0) {
-        counts.rewritten = roster.file_read;
-        return counts;
-    }
+    result_of<int> loaded = load_roster(everything);
+    if (!loaded)
+        return loaded.error();
+    if (loaded.value() == 0)
+        return purge_counts{};
     long long written = 0;
-    counts.rewritten = rewrite_roster_file([&written](std::ostream& out) {
+    result rewritten = rewrite_roster_file([&written](std::ostream& out) {
         // One walk along the roster: each run is purged of its duplicates, then written.
         roster_entries& entries = roster.entries;
         for (auto run = entries.begin(); run != entries.end();) {
@@ -205,9 +206,7 @@ purge_counts purge_roster() {
     // Emptied whether or not the file could be written: the roster held every record
     // only for the purge.
     clear_roster();
-    if (counts.rewritten) {
-        counts.removed = roster.total_count - written;
-        counts.remaining = written;
-    }
-    return counts;
+    if (!rewritten)
+        return rewritten.error();
+    return purge_counts{roster.total_count - written, written};
 }

@@ -8,9 +8,10 @@
 // temporary file that replaces tqd.dat only when it is complete, so a failure part way
 // leaves the old roster as it was.
 //
-// It does not show windows: the warrior window, the listing and the export call these.
+// It shows no window: each operation returns what went wrong, and the callbacks report it.
 #pragma once
 
+#include "base/result.h"
 #include "roster/roster.h"
 
 // The roster file and the copy delete_from_file reads from, in the working directory.
@@ -18,21 +19,21 @@ inline constexpr const char* roster_file_name = "tqd.dat";
 inline constexpr const char* roster_copy_name = "tempfile";
 
 // Appends the entry as a record at the end of tqd.dat; an entry with an empty name is
-// not written. A file that cannot be opened is reported with code 0: the program goes
-// on, and the window that holds the entry keeps it for another try. False when the
-// record could not be written (reported; the file stays as it was).
-bool append_entry(const roster_entry& entry);
+// not written. A file that cannot be opened fails with code 0 (the program goes on, and
+// the window that holds the entry keeps it for another try); a record that cannot be
+// written whole is cut off again and fails with code 0.
+result append_entry(const roster_entry& entry);
 // Rewrites tqd.dat without the records whose id and arena texts equal the entry's, and
-// without records that have an empty name. False when tqd.dat stayed as it was (the
-// failure is reported).
-bool delete_from_file(const roster_entry& entry);
-
-// What a purge did: whether tqd.dat was rewritten, how many records it dropped and how
-// many it kept.
+// without records that have an empty name. Fails with code 0, tqd.dat unchanged, when
+// the copy "tempfile" cannot be made or tqd.dat cannot be rewritten.
+result delete_from_file(const roster_entry& entry);
+// What a purge did: how many records it dropped (duplicates, and records without a
+// name) and how many it kept.
 struct purge_counts {
-    bool rewritten = false;
     long long removed = 0;
     long long remaining = 0;
 };
 // Rewrites tqd.dat sorted, with one record per arena and ID text, and empties the roster.
-purge_counts purge_roster();
+// Fails with code 0, tqd.dat unchanged, when it cannot be read or rewritten; an empty
+// roster file is left as it is.
+result_of<purge_counts> purge_roster();

@@ -18,12 +18,12 @@
 // kept records of the group go into the roster newest first. Groups do not affect one
 // another, so this is the walk's outcome exactly, in n log n.
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <vector>
 
-#include "base/errors.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
@@ -123,15 +123,16 @@ bool entry_matches(const roster_entry& criteria, const roster_entry& entry) {
            matches_whole(criteria.tactic, entry.tactic) && matches_whole(criteria.note, entry.note);
 }
 
-int load_roster(const roster_entry& criteria) {
+result_of<int> load_roster(const roster_entry& criteria) {
+    errno = 0;
     std::ifstream file(roster_file_name, std::ios::binary);
+    int error_number = errno;
     std::error_code ignored;
-    if (!file || std::filesystem::is_directory(roster_file_name, ignored)) {
-        report_error(0, "Error 111 - Could not read tqd.dat");
-        roster.file_read = false;
-        return 0;
-    }
-    roster.file_read = true;
+    if (file && std::filesystem::is_directory(roster_file_name, ignored))
+        error_number = EISDIR;
+    if (!file || error_number == EISDIR)
+        return failure{0, "Error 111 - Could not read tqd.dat",
+                       failure_detail(roster_file_name, error_number)};
     clear_roster();
     roster.duplicates_found = false;
     int total = 0;

@@ -9,9 +9,6 @@
 
 #include "toolkit/toolkit.h"
 
-// The history window loaded last; a fresh one each time the screen opens.
-extern ui_window* history_window;
-
 // Stores the screen's rows into the record it was opened on and leaves the screen as it
 // is; nothing once that record is gone.
 void store_history_rows();
@@ -25,5 +22,3 @@ int down_arrow(ui_object* object, ui_event* event, int code);
 int top_arrow(ui_object* object, ui_event* event, int code);
 int end_arrow(ui_object* object, ui_event* event, int code);
 int show_hist_warrior(ui_object* object, ui_event* event, int code);
-
-void reset_history_screen();

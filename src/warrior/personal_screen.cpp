@@ -17,14 +17,9 @@
 #include "warrior/personal_names.h"
 #include "warrior/stat_screen.h"
 #include "warrior/warrior_file.h"
-
-ui_window* personal_window = nullptr;
+#include "warrior/warrior_state.h"
 
 namespace {
-
-// The record as the screen showed it when it was filled, written out as its file would
-// hold it: the screens have unsaved edits when the record they show now differs.
-std::string shown_record;
 
 std::string record_text(const warrior_detail& detail) {
     std::ostringstream out;
@@ -34,37 +29,38 @@ std::string record_text(const warrior_detail& detail) {
 
 void read_personal_fields(warrior_detail& detail) {
     visit_personal_fields(detail, [](std::string_view id, auto& field) {
-        field = get_field_text(personal_window, id, field.capacity + 1);
+        field = get_field_text(warrior_screen.personal_window, id, field.capacity + 1);
     });
 }
 
 // Notes the record as the window shows it now, read back through the fields, so that a
 // value the fields show otherwise than the record holds it is no edit.
 void note_shown_record() {
-    if (!current_warrior || personal_window == nullptr)
+    if (!current_warrior || warrior_screen.personal_window == nullptr)
         return;
     warrior_detail shown = *current_warrior;
     read_personal_fields(shown);
-    shown_record = record_text(shown);
+    warrior_screen.personal_shown_record = record_text(shown);
 }
 
 void set_derived_fields(const personal_figures& figures) {
-    set_field_text(personal_window, attribute_rate_field, figures.attribute_rate);
-    set_field_text(personal_window, skill_rate_field, figures.skill_rate);
-    set_field_text(personal_window, skill_total_field, figures.skill_total);
+    set_field_text(warrior_screen.personal_window, attribute_rate_field, figures.attribute_rate);
+    set_field_text(warrior_screen.personal_window, skill_rate_field, figures.skill_rate);
+    set_field_text(warrior_screen.personal_window, skill_total_field, figures.skill_total);
     for (int skill = 0; skill < skill_count; ++skill)
-        set_field_text(personal_window, effective_level_fields[skill], figures.effective[skill]);
+        set_field_text(warrior_screen.personal_window, effective_level_fields[skill],
+                       figures.effective[skill]);
 }
 
 } // namespace
 
 void set_personal() {
-    if (personal_window == nullptr) {
-        personal_window = ui_load_window(personal_window_resource);
-        if (personal_window == nullptr)
+    if (warrior_screen.personal_window == nullptr) {
+        warrior_screen.personal_window = ui_load_window(personal_window_resource);
+        if (warrior_screen.personal_window == nullptr)
             report_error(1, "Cannot load PERSONAL WINDOW in set_personal()");
     }
-    if (personal_window == nullptr) {
+    if (warrior_screen.personal_window == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in set_personal()");
         return;
     }
@@ -72,14 +68,14 @@ void set_personal() {
         return;
     const warrior_detail& detail = *current_warrior;
     visit_personal_fields(detail, [](std::string_view id, const auto& field) {
-        set_field_text(personal_window, id, field);
+        set_field_text(warrior_screen.personal_window, id, field);
     });
     set_derived_fields(derive_personal_figures(detail));
     note_shown_record();
 }
 
 void get_personal() {
-    if (personal_window == nullptr) {
+    if (warrior_screen.personal_window == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in get_personal()");
         return;
     }
@@ -99,14 +95,14 @@ int show_personal(ui_object*, ui_event*, int code) {
     }
     // One personal screen at a time: the one on the screen showed the record just
     // replaced, and its actions would now work on the new one.
-    ui_remove_window(personal_window);
-    personal_window = ui_load_window(personal_window_resource);
-    if (personal_window == nullptr) {
+    ui_remove_window(warrior_screen.personal_window);
+    warrior_screen.personal_window = ui_load_window(personal_window_resource);
+    if (warrior_screen.personal_window == nullptr) {
         report_error(1, "Cannot load PERSONAL WINDOW in show_personal()");
         return code;
     }
     note_shown_record();
-    ui_show_window(personal_window);
+    ui_show_window(warrior_screen.personal_window);
     return code;
 }
 
@@ -117,28 +113,28 @@ namespace {
 // written, so closing the personal screen first loses nothing.
 void store_open_screens() {
     ui_event event{EVENT_SELECT};
-    if (ui_window_shown(history_window))
+    if (ui_window_shown(warrior_screen.history_window))
         done_hist(nullptr, &event, EVENT_SELECT);
-    if (ui_window_shown(stat_window))
+    if (ui_window_shown(warrior_screen.stat_window))
         done_stat(nullptr, &event, EVENT_SELECT);
 }
 
 // Closes the personal screen and the screens open on its record, and releases it.
 void close_personal_screens() {
     release_warrior_detail();
-    ui_remove_window(personal_window);
-    ui_remove_window(history_window);
-    ui_remove_window(stat_window);
+    ui_remove_window(warrior_screen.personal_window);
+    ui_remove_window(warrior_screen.history_window);
+    ui_remove_window(warrior_screen.stat_window);
 }
 
 // The record as the screens show it now differs from the one they were filled with.
 bool personal_edited() {
     get_personal();
-    if (ui_window_shown(stat_window))
+    if (ui_window_shown(warrior_screen.stat_window))
         get_stats();
-    if (ui_window_shown(history_window))
+    if (ui_window_shown(warrior_screen.history_window))
         store_history_rows();
-    return record_text(*current_warrior) != shown_record;
+    return record_text(*current_warrior) != warrior_screen.personal_shown_record;
 }
 
 // Done: the record is written and released, and the screen closes. A record that could
@@ -146,30 +142,26 @@ bool personal_edited() {
 // name or the folder and press Done again.
 void save_personal() {
     if (!current_warrior) {
-        ui_remove_window(personal_window);
+        ui_remove_window(warrior_screen.personal_window);
         return;
     }
     const bool edited = personal_edited();
     store_open_screens();
-    switch (write_warrior_file(*current_warrior)) {
-    case warrior_write::written:
-        show_status("Saved " + existing_warrior_file(file_base_name(current_warrior->name)));
-        close_personal_screens();
-        return;
-    case warrior_write::no_file_name:
+    if (!name_gives_file(*current_warrior)) {
         // A screen left as it was opened (an empty one, or a warrior whose file was not
         // found) loses nothing; one with typed values stays open to be given a name.
-        if (!edited) {
+        if (edited)
+            report_error(failure{0, "The warrior was not saved: his name gives no file name",
+                                 "A name of two letters or more, not \"Not found!\", gives "
+                                 "his file: type one and press Done again."});
+        else
             close_personal_screens();
-            return;
-        }
-        report_error(0, "The warrior was not saved: his name gives no file name",
-                     "A name of two letters or more, not \"Not found!\", gives his file: "
-                     "type one and press Done again.");
-        return;
-    case warrior_write::failed:
         return;
     }
+    if (!report_if_failed(write_warrior_file(*current_warrior)))
+        return;
+    show_status("Saved " + existing_warrior_file(file_base_name(current_warrior->name)));
+    close_personal_screens();
 }
 
 std::string record_place(const warrior_detail& detail) {
@@ -181,7 +173,7 @@ std::string record_place(const warrior_detail& detail) {
 } // namespace
 
 bool ask_about_unsaved_personal() {
-    if (!current_warrior || !ui_window_shown(personal_window) || !personal_edited())
+    if (!current_warrior || !ui_window_shown(warrior_screen.personal_window) || !personal_edited())
         return false;
     ask_to_save(record_place(*current_warrior), save_personal, close_personal_screens);
     return true;
@@ -198,15 +190,10 @@ int done_personal(ui_object*, ui_event*, int code) {
 int close_personal(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
-    if (!current_warrior || personal_window == nullptr || !personal_edited()) {
+    if (!current_warrior || warrior_screen.personal_window == nullptr || !personal_edited()) {
         close_personal_screens();
         return code;
     }
     ask_to_save(record_place(*current_warrior), save_personal, close_personal_screens);
     return code;
-}
-
-void reset_personal_state() {
-    personal_window = nullptr;
-    shown_record.clear();
 }

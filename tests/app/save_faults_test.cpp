@@ -1,9 +1,11 @@
-// save_view under a failure part way: info.dat stays whole, no temporary file is left,
-// the user is told, and the viewer keeps what was typed.
+// Saving info.dat under a failure part way: info.dat stays whole, no temporary file is
+// left, the failure says so, and the viewer keeps what was typed.
 #include <gtest/gtest.h>
 
+#include "app/app_state.h"
 #include "app/info_viewer.h"
 #include "app/startup.h"
+#include "base/errors.h"
 #include "base/save_question.h"
 #include "support/disk_faults.h"
 #include "support/fixtures.h"
@@ -23,15 +25,20 @@ TEST(save_faults, save_view_leaves_info_dat_whole) {
                 std::string text;
                 for (int line = 0; line < 1000; ++line)
                     text += "A new line of notes that will not fit on the disk.\n";
-                ui_set_text(ui_find_field(view_window, "VIEW_TEXT"), text);
+                ui_set_text(ui_find_field(app.view_window, "VIEW_TEXT"), text);
             },
-        .rewrite = [&] { save_view(nullptr, &event, EVENT_SELECT); },
+        // What save_view writes; that it reports the failure is info_viewer_test's.
+        .rewrite =
+            [&] {
+                return write_info_text("info.dat",
+                                       ui_get_text(ui_find_field(app.view_window, "VIEW_TEXT")));
+            },
         .message = "Could not open file for writing.",
     });
 }
 
-// Save in the question asked on closing the viewer: a save that fails leaves the viewer
-// open with the text typed, so nothing is lost.
+// Save in the question asked on closing the viewer: a save that fails is reported with
+// its detail, and the viewer stays open with the text typed, so nothing is lost.
 TEST(save_faults, a_failed_save_on_closing_keeps_the_viewer_and_its_text) {
     copy_game_tables();
     ASSERT_FALSE(start_program().has_value());
@@ -46,19 +53,26 @@ TEST(save_faults, a_failed_save_on_closing_keeps_the_viewer_and_its_text) {
                 std::string text;
                 for (int line = 0; line < 1000; ++line)
                     text += typed;
-                ui_set_text(ui_find_field(view_window, "VIEW_TEXT"), text);
+                ui_set_text(ui_find_field(app.view_window, "VIEW_TEXT"), text);
             },
-        .rewrite =
-            [&] {
-                close_view(nullptr, &event, EVENT_SELECT);
-                ui_window* question = ui_find_shown_window("SAVE_WINDOW");
-                ASSERT_NE(question, nullptr);
-                ui_click(ui_find_button(question, "answer_save", answer_save_changes));
-                EXPECT_TRUE(ui_window_shown(view_window));
-                EXPECT_EQ(
-                    ui_get_text(ui_find_field(view_window, "VIEW_TEXT")).substr(0, typed.size()),
-                    typed);
-            },
+        .rewrite = [&]() -> result {
+            ui_remove_window(error_state.window);
+            close_view(nullptr, &event, EVENT_SELECT);
+            ui_window* question = ui_find_shown_window("SAVE_WINDOW");
+            EXPECT_NE(question, nullptr);
+            if (question == nullptr)
+                return {};
+            ui_click(ui_find_button(question, "answer_save", answer_save_changes));
+            EXPECT_TRUE(ui_window_shown(app.view_window));
+            EXPECT_TRUE(
+                ui_get_text(ui_find_field(app.view_window, "VIEW_TEXT")).starts_with(typed));
+            if (last_error_message().empty())
+                return {};
+            failure shown{error_state.code, last_error_message(), last_error_detail()};
+            // Handed to the harness as the outcome; the report itself was the screen's.
+            reset_error_state();
+            return shown;
+        },
         .message = "Could not open file for writing.",
     });
 }

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 
+#include "base/errors.h"
 #include "support/disk_faults.h"
 #include "support/fixtures.h"
 #include "support/program.h"
 #include "warrior/personal_screen.h"
 #include "warrior/warrior_file.h"
+#include "warrior/warrior_state.h"
 
 TEST(write_faults, write_warrior_file_leaves_the_old_file_whole) {
     warrior_detail detail = new_warrior_detail();
@@ -29,7 +31,7 @@ TEST(write_faults, write_warrior_file_leaves_the_old_file_whole) {
                     write_file("warriors/Grim.txt",
                                read_file(fixture_path("warrior/fixtures/version_3_3.txt")));
                 },
-            .rewrite = [&] { write_warrior_file(detail); },
+            .rewrite = [&] { return write_warrior_file(detail); },
             .message = "Error 110 - could not open file 'warriors/Grim.txt' for writing",
             // The file is short: the disk is full to the last byte.
             .room_left = 0,
@@ -51,18 +53,27 @@ TEST(write_faults, a_failed_done_keeps_the_personal_screen_and_what_was_typed) {
                     std::filesystem::create_directories("warriors");
                     write_file("warriors/Grim.txt",
                                read_file(fixture_path("warrior/fixtures/version_3_3.txt")));
+                    // A fresh screen each run: the last one kept its edits.
+                    release_warrior_detail();
+                    ui_remove_window(warrior_screen.personal_window);
                     press(show_personal);
-                    ui_set_text(ui_find_field(personal_window, "P_NAMESTR"), "Grim");
-                    ui_set_text(ui_find_field(personal_window, "P_TEAMSTR"), "Typed team");
+                    ui_set_text(ui_find_field(warrior_screen.personal_window, "P_NAMESTR"), "Grim");
+                    ui_set_text(ui_find_field(warrior_screen.personal_window, "P_TEAMSTR"),
+                                "Typed team");
                 },
-            .rewrite =
-                [] {
-                    press(done_personal);
-                    EXPECT_TRUE(ui_window_shown(personal_window));
-                    EXPECT_EQ(ui_get_text(ui_find_field(personal_window, "P_TEAMSTR")),
-                              "Typed team");
-                    EXPECT_TRUE(current_warrior.has_value());
-                },
+            .rewrite = []() -> result {
+                press(done_personal);
+                EXPECT_TRUE(ui_window_shown(warrior_screen.personal_window));
+                EXPECT_EQ(ui_get_text(ui_find_field(warrior_screen.personal_window, "P_TEAMSTR")),
+                          "Typed team");
+                EXPECT_TRUE(current_warrior.has_value());
+                if (last_error_message().empty())
+                    return {};
+                failure shown{error_state.code, last_error_message(), last_error_detail()};
+                // Handed to the harness as the outcome; the report itself was the screen's.
+                reset_error_state();
+                return shown;
+            },
             .message = "Error 110 - could not open file 'warriors/Grim.txt' for writing",
             .room_left = 0,
         },
