@@ -28,7 +28,9 @@ bool save_view_text() {
     if (field == nullptr)
         return false;
     std::string text = ui_get_text(field);
-    if (!report_if_failed(write_info_text(info_file, text)))
+    if (!report_if_failed(write_info_text(info_file, text),
+                          "The text stays in the viewer: press Save again once info.dat can "
+                          "be written."))
         return false;
     app.view_saved_text = std::move(text);
     show_status(std::string("Saved ") + info_file);

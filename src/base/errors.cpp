@@ -49,6 +49,15 @@ bool report_if_failed(const result& outcome) {
     return outcome.ok();
 }
 
+bool report_if_failed(const result& outcome, std::string_view advice) {
+    if (outcome.ok())
+        return true;
+    failure advised = outcome.error();
+    append_line(advised.detail, advice);
+    report_error(advised);
+    return false;
+}
+
 bool load_error_window() {
     error_state.window = ui_load_window(error_window_resource);
     std::string held = std::move(error_state.held_messages);

@@ -40,6 +40,8 @@ void report_error(const failure& failed);
 // Reports the failure the result holds; nothing for success. Returns whether the result
 // was ok, so a callback can stop where its operation failed.
 bool report_if_failed(const result& outcome);
+// As above, with what the player can do next on a line of its own after the detail.
+bool report_if_failed(const result& outcome, std::string_view advice);
 
 // Loads the error window and shows the messages held from before it existed. Returns
 // false when the window cannot be loaded; the held messages then go to standard error.

@@ -31,21 +31,11 @@ std::string warrior_words(const roster_entry& entry) {
     return entry.name + ", arena " + entry.arena + ", ID " + entry.id;
 }
 
-// Reports a failure with what to do next after its detail; returns whether it was ok.
-bool report_with_advice(const result& outcome, std::string_view advice) {
-    if (outcome.ok())
-        return true;
-    failure advised = outcome.error();
-    advised.detail += (advised.detail.empty() ? "" : "\n") + std::string(advice);
-    report_error(advised);
-    return false;
-}
-
 // Appends the entry and says so; false (reported) when tqd.dat could not take it.
 bool record_entry(const roster_entry& entry) {
-    if (!report_with_advice(append_entry(entry),
-                            "The warrior stays in the window: press the button again once "
-                            "tqd.dat can be written."))
+    if (!report_if_failed(append_entry(entry),
+                          "The warrior stays in the window: press the button again once "
+                          "tqd.dat can be written."))
         return false;
     if (!entry.name.empty())
         show_status("Added " + warrior_words(entry));
@@ -111,9 +101,9 @@ void delete_shown() {
         shown != nullptr && roster.current_entry.place == roster_place::on_entry) {
         ui_set_busy_cursor(true);
         const bool deleted =
-            report_with_advice(delete_from_file(*shown),
-                               "Nothing was deleted: press Delete again once the game folder "
-                               "can be written.");
+            report_if_failed(delete_from_file(*shown),
+                             "Nothing was deleted: press Delete again once the game folder "
+                             "can be written.");
         ui_set_busy_cursor(false);
         // A warrior who is still in the file stays on the screen.
         if (!deleted)

@@ -158,7 +158,9 @@ void save_personal() {
             close_personal_screens();
         return;
     }
-    if (!report_if_failed(write_warrior_file(*current_warrior)))
+    if (!report_if_failed(write_warrior_file(*current_warrior),
+                          "The screen keeps what was typed: press Done again once the file "
+                          "can be written."))
         return;
     show_status("Saved " + existing_warrior_file(file_base_name(current_warrior->name)));
     close_personal_screens();
