@@ -2,6 +2,7 @@
 #include "app/info_viewer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -74,9 +75,13 @@ result write_info_text(const std::string& path, const std::string& text) {
 int run_view(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
+    errno = 0;
     std::optional<std::string> text = read_info_text(info_file);
     if (!text) {
-        report_error(0, "Error 155 - Could not read info.dat");
+        report_error(failure{0, "Error 155 - Could not read info.dat",
+                             failure_detail(info_file, errno) +
+                                 "\nPut a text file named info.dat into the game folder (an "
+                                 "empty one will do)."});
         return code;
     }
     app.view_window = ui_load_window(view_window_resource);

@@ -47,11 +47,13 @@ int run_print(ui_object* object, ui_event*, int code) {
         return code;
     std::string name = get_field_text(window, ask_file_field, ask_file_capacity);
     ui_remove_window(window);
+    const char* const advice = "Nothing was written: press the button again and give "
+                               "another name or place.";
     if (roster_screen.ask_mode == 1) {
-        if (report_if_failed(print_to_file(name)))
+        if (report_if_failed(print_to_file(name), advice))
             show_status("Printed the listing to " + name);
     } else if (roster_screen.ask_mode == 2) {
-        if (report_if_failed(export_roster(name)))
+        if (report_if_failed(export_roster(name), advice))
             show_status(
                 "Exported " +
                 counted(static_cast<long long>(roster.entries.size()), "warrior", "warriors") +
