@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/info_viewer.h"
+#include "app/quit.h"
 #include "base/errors.h"
 #include "base/save_question.h"
 #include "optimizer/optimize_window.h"
@@ -31,7 +32,8 @@ inline constexpr callback_entry callback_table[] = {
     {"ask_print", ask_print},
     {"ask_data", ask_data},
     {"ok_error", ok_error},
-    {"run_quit", run_quit},
+    // Asks about unsaved edits first, then ends the program as run_quit does.
+    {"run_quit", quit_program},
     {"add_warrior", add_warrior},
     {"search_warrior", search_warrior},
     {"show_personal", show_personal},

@@ -113,6 +113,20 @@ int done_view(ui_object*, ui_event*, int code) {
     return code;
 }
 
+bool viewer_has_unsaved_edits() {
+    ui_object* field = ui_window_shown(app.view_window) ? view_field() : nullptr;
+    return field != nullptr && ui_get_text(field) != app.view_saved_text;
+}
+
+bool save_viewer_and_close() {
+    save_and_close_viewer();
+    return !ui_window_shown(app.view_window);
+}
+
+void close_viewer_window() {
+    close_viewer();
+}
+
 int close_view(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;

@@ -21,9 +21,14 @@
 
 namespace {
 
+// The record as its file would hold it, less the empty fights at the end of the list:
+// the history screen adds empty fights to fill its page, and those are no edit.
 std::string record_text(const warrior_detail& detail) {
+    warrior_detail compared = detail;
+    while (!compared.fights.empty() && compared.fights.back() == fight_entry{})
+        compared.fights.pop_back();
     std::ostringstream out;
-    write_warrior(out, detail);
+    write_warrior(out, compared);
     return out.str();
 }
 
@@ -174,10 +179,27 @@ std::string record_place(const warrior_detail& detail) {
 
 } // namespace
 
+bool personal_has_unsaved_edits() {
+    return current_warrior && ui_window_shown(warrior_screen.personal_window) && personal_edited();
+}
+
+std::string personal_place() {
+    return current_warrior ? record_place(*current_warrior) : std::string("this warrior");
+}
+
+bool save_personal_screen() {
+    save_personal();
+    return !current_warrior;
+}
+
+void discard_personal_screen() {
+    close_personal_screens();
+}
+
 bool ask_about_unsaved_personal() {
-    if (!current_warrior || !ui_window_shown(warrior_screen.personal_window) || !personal_edited())
+    if (!personal_has_unsaved_edits())
         return false;
-    ask_to_save(record_place(*current_warrior), save_personal, close_personal_screens);
+    ask_to_save(personal_place(), save_personal, close_personal_screens);
     return true;
 }
 
