@@ -1,6 +1,6 @@
 // The callback table: every action name the resource file may give a button or a
-// field, bound to the function that carries it out. The order is fixed: the table is
-// searched from the top, and its positions are the ones the program has always had.
+// field, bound to the function that carries it out. The toolkit searches it from the
+// top; a new name goes at the end, so the entries' order stays as it is.
 #pragma once
 
 #include <iterator>
@@ -53,8 +53,9 @@ inline constexpr callback_entry callback_table[] = {
     {"delete_button", delete_button},
     {"done_view", done_view},
     {"save_view", save_view},
-    // The program's own, after the system's 34: closing a screen that may hold unsaved
-    // edits, and the answer to the question asked then.
+    // The program's own, after the system's 34: the answer to "Replace <file>?", closing
+    // a screen that may hold unsaved edits, and the answer to the question asked then.
+    {"replace_answer", replace_answer},
     {"close_personal", close_personal},
     {"close_view", close_view},
     {"answer_save", answer_save},

@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/fields.h"
+#include "base/save_names.h"
 
 namespace {
 
@@ -15,15 +16,18 @@ void (*on_discard)() = nullptr;
 } // namespace
 
 void ask_to_save(std::string_view what, void (*save)(), void (*discard)()) {
+    // The handle is kept, so that it never dangles once a question is answered.
+    ui_keep_window_handle(&question_window);
     ui_remove_window(question_window);
-    question_window = ui_load_window("TQ.DAT~SAVE_WINDOW");
+    question_window = ui_load_window(save_window_resource);
     if (question_window == nullptr) {
         report_error(1, "Error 100 - No mem for SAVE_WINDOW");
         return;
     }
     on_save = save;
     on_discard = discard;
-    set_field_text(question_window, "SAVE_QUESTION", "Save changes to " + std::string(what) + "?");
+    set_field_text(question_window, save_question_field,
+                   "Save changes to " + std::string(what) + "?");
     ui_show_window_over(question_window, ui_active_window());
 }
 

@@ -11,13 +11,14 @@ std::string status;
 } // namespace
 
 void set_status_window(ui_window* window) {
+    ui_keep_window_handle(&status_window);
     status_window = window;
 }
 
 void show_status(std::string_view text) {
     status = std::string(text);
     if (status_window != nullptr)
-        set_field_text(status_window, "STATUS_STR", status);
+        set_field_text(status_window, status_field, status);
 }
 
 const std::string& status_text() {

@@ -11,7 +11,10 @@
 
 #include "toolkit/toolkit.h"
 
-// The window whose STATUS_STR shows the status; start-up sets it to the main window.
+// The field of the main window that shows the status.
+inline constexpr std::string_view status_field = "STATUS_STR";
+
+// The window whose status field shows the status; start-up sets it to the main window.
 void set_status_window(ui_window* window);
 // Shows the text in the status line (nothing without a main window).
 void show_status(std::string_view text);

@@ -6,8 +6,8 @@
 #include <climits>
 
 #include "base/errors.h"
+#include "roster/roster_names.h"
 #include "roster/roster_state.h"
-#include "roster/window_names.h"
 
 void build_listing() {
     roster_screen.list_window = ui_load_window(list_window_resource);
@@ -17,6 +17,8 @@ void build_listing() {
     }
     ui_object* text_field = ui_find_field(roster_screen.list_window, list_text_field);
     if (text_field == nullptr) {
+        // The message names main(), not this function: players know it word for word,
+        // so it is kept as it is.
         report_error(1, "Error 102 - Inf Ptr lost in main()");
         return;
     }

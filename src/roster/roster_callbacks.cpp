@@ -15,9 +15,9 @@
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/roster_file.h"
+#include "roster/roster_names.h"
 #include "roster/roster_state.h"
 #include "roster/warrior_window.h"
-#include "roster/window_names.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Loading the roster file into the roster: matching the criteria, and placing each
 // record in order of arena number and then ID number.
 //
-// The order is the one the system has always had, defined by a walk along the list for
-// each record read:
+// The order is the one players know from every listing and export, defined by a walk
+// along the list for each record read:
 //   1. walk past every entry whose arena number is less than the record's;
 //   2. walk on past every entry of the same arena number whose ID number is less;
 //   3. if the entry reached has the same arena and id texts as the record, the record is
@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/platform_files.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
@@ -124,13 +125,16 @@ bool entry_matches(const roster_entry& criteria, const roster_entry& entry) {
 }
 
 result_of<int> load_roster(const roster_entry& criteria) {
+    // Only a regular file is read: a pipe would block the program, a folder is none.
     errno = 0;
-    std::ifstream file(roster_file_name, std::ios::binary);
-    int error_number = errno;
-    std::error_code ignored;
-    if (file && std::filesystem::is_directory(roster_file_name, ignored))
-        error_number = EISDIR;
-    if (!file || error_number == EISDIR)
+    std::ifstream file;
+    const file_kind kind = kind_of_file(roster_file_name);
+    int error_number = kind == file_kind::folder ? EISDIR : kind == file_kind::other ? EINVAL : 0;
+    if (kind == file_kind::regular || kind == file_kind::missing) {
+        file.open(roster_file_name, std::ios::binary);
+        error_number = errno;
+    }
+    if (!file || !file.is_open())
         return failure{0, "Error 111 - Could not read tqd.dat",
                        failure_detail(roster_file_name, error_number)};
     clear_roster();

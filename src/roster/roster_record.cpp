@@ -66,16 +66,10 @@ bool is_word_separator(char c) {
 
 // Fills the fields with the first words of the line, in order; a missing word is empty.
 template <std::size_t count>
-void split_words(std::string_view line, const std::array<std::string*, count>& fields) {
+void fill_words(std::string_view line, const std::array<std::string*, count>& fields) {
     std::size_t at = 0;
-    for (std::string* field : fields) {
-        while (at < line.size() && is_word_separator(line[at]))
-            ++at;
-        std::size_t start = at;
-        while (at < line.size() && !is_word_separator(line[at]))
-            ++at;
-        field->assign(line.substr(start, at - start));
-    }
+    for (std::string* field : fields)
+        field->assign(next_word(line, at, [](char c) { return is_word_separator(c); }));
 }
 
 bool is_ascii_letter_or_digit(char c) {
@@ -102,22 +96,12 @@ void append_line(std::string& out, std::string_view text) {
     out += platform_line_end;
 }
 
-// The note holds its line ends as "\n"; each is written as the platform's.
-void append_note(std::string& out, std::string_view note) {
-    std::size_t start = 0;
-    for (std::size_t end; (end = note.find('\n', start)) != std::string_view::npos; start = end + 1)
-        append_line(out, note.substr(start, end - start));
-    out += note.substr(start);
-}
-
-// Reads one line of a record. Every CR before the line end goes, not only the one of a
-// CR LF: a file copied in text mode twice ends its lines with CR CR LF, and a text that
-// kept a CR at its end would lose it at the next reading after a rewrite anyway.
+// Reads one line of a record: every CR before the line end goes (without_trailing_crs),
+// not only the one of a CR LF.
 bool read_record_line(std::istream& file, std::string& line) {
     if (!read_line(file, line))
         return false;
-    while (!line.empty() && line.back() == '\r')
-        line.pop_back();
+    line.resize(without_trailing_crs(line).size());
     return true;
 }
 
@@ -136,10 +120,10 @@ bool read_roster_record(std::istream& file, roster_entry& entry) {
     // fields not reached stay empty.
     if (!read_record_line(file, line))
         return true;
-    split_words(line, std::array{&entry.id, &entry.arena, &entry.size});
+    fill_words(line, std::array{&entry.id, &entry.arena, &entry.size});
     if (!read_record_line(file, entry.team) || !read_record_line(file, line))
         return true;
-    split_words(line, std::array{&entry.style, &entry.handed});
+    fill_words(line, std::array{&entry.style, &entry.handed});
     if (!read_record_line(file, entry.weapon) || !read_record_line(file, entry.armor) ||
         !read_record_line(file, entry.tactic))
         return true;
@@ -183,7 +167,8 @@ void write_record(std::ostream& file, const roster_entry& entry) {
     // empty: it is written as that empty line, so the record reads back as it was read
     // and a rewrite of the file keeps the line.
     if (!note.empty() || entry.note == "\n") {
-        append_note(out, note);
+        // The note holds its line ends as "\n"; each is written as the platform's.
+        append_with_line_ends(out, note);
         out += platform_line_end;
     }
     append_line(out, end_mark);

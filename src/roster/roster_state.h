@@ -2,6 +2,8 @@
 // reset_roster_state (roster.h) puts it back as it is at start-up, with the roster.
 #pragma once
 
+#include <string>
+
 #include "roster/modes.h"
 #include "toolkit/toolkit.h"
 
@@ -15,5 +17,9 @@ struct roster_screen_state {
     // What the file-name window is asked for: 0 until the listing asks for a print (1)
     // or an export (2).
     int ask_mode = 0;
+    // The print or export waiting for the answer of REPLACE_WINDOW: the file's name and
+    // the mode (0 when none waits).
+    std::string pending_name;
+    int pending_mode = 0;
 };
 extern roster_screen_state roster_screen;

@@ -22,9 +22,11 @@
 #include <QWindow>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -35,11 +37,30 @@ QString registered_resource;
 long long show_counter = 0;
 QFont fixed_font;
 std::map<QObject*, std::unique_ptr<ui_object>> objects;
+// The action each window with a closeCallback runs when it is closed (close_watcher).
+std::map<QObject*, std::unique_ptr<ui_object>> close_actions;
 std::map<QListWidgetItem*, std::unique_ptr<ui_object>> lines;
+std::vector<ui_window**> kept_handles;
+std::set<const ui_window*> living;
 
-// The thirteen kinds of component a window may be made of, with the type numbers the
-// system's resource files stored them under, and the widget classes that stand for them
-// here. A label serves as prompt, icon and title alike.
+bool kept(const ui_window* window) {
+    for (ui_window** handle : kept_handles)
+        if (*handle == window)
+            return true;
+    return false;
+}
+
+// Forgets the objects and list lines of a window about to be destroyed.
+void forget_objects_of(const ui_window* window) {
+    std::erase_if(objects, [window](const auto& entry) { return entry.second->window == window; });
+    std::erase_if(close_actions,
+                  [window](const auto& entry) { return entry.second->window == window; });
+    std::erase_if(lines, [window](const auto& entry) { return entry.second->window == window; });
+}
+
+// The thirteen kinds of component a window may be made of, with their fixed type
+// numbers, and the widget classes that stand for them here. A label serves as prompt, icon and
+// title alike.
 struct component_kind {
     const char* name;
     int number;
@@ -175,7 +196,6 @@ class close_watcher : public QObject {
         toolkit::dispatch(found->second.get(), EVENT_SELECT);
         return true;
     }
-    std::map<QObject*, std::unique_ptr<ui_object>> close_actions;
 };
 
 close_watcher* closes() {
@@ -198,7 +218,7 @@ void bind_close_action(ui_window* window) {
                   << ", which the program does not know\n";
         return;
     }
-    closes()->close_actions[window->widget] = std::move(object);
+    close_actions[window->widget] = std::move(object);
     window->widget->installEventFilter(closes());
 }
 
@@ -269,6 +289,25 @@ namespace toolkit {
 std::vector<std::unique_ptr<ui_window>>& windows() {
     static std::vector<std::unique_ptr<ui_window>> all;
     return all;
+}
+
+bool alive(const ui_window* window) {
+    return window != nullptr && living.count(window) != 0;
+}
+
+void destroy_unreachable_windows() {
+    std::vector<std::unique_ptr<ui_window>>& all = windows();
+    for (auto window = all.begin(); window != all.end();) {
+        ui_window* candidate = window->get();
+        if (candidate->shown_serial == 0 || candidate->widget->isVisible() || kept(candidate)) {
+            ++window;
+            continue;
+        }
+        forget_objects_of(candidate);
+        living.erase(candidate);
+        delete candidate->widget;
+        window = all.erase(window);
+    }
 }
 
 ui_object* object_for(QWidget* widget, ui_window* window) {
@@ -377,17 +416,18 @@ ui_window* ui_load_window(std::string_view resource_name) {
     window->name = name;
     toolkit::windows().push_back(std::move(window));
     ui_window* loaded = toolkit::windows().back().get();
+    living.insert(loaded);
     prepare_fields(loaded);
     toolkit::prepare_presentation(widget);
     return loaded;
 }
 
 std::string ui_window_name(const ui_window* window) {
-    return window == nullptr ? std::string() : window->name;
+    return !toolkit::alive(window) ? std::string() : window->name;
 }
 
 ui_object* ui_find_field(ui_window* window, std::string_view id) {
-    if (window == nullptr)
+    if (!toolkit::alive(window))
         return nullptr;
     QString wanted = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
     QWidget* field = window->widget->findChild<QWidget*>(wanted);
@@ -403,6 +443,12 @@ void ui_use_fixed_font(ui_object* field) {
         return;
     field->widget->setFont(fixed_font);
     toolkit::fit_to_columns(field->widget);
+}
+
+void ui_keep_window_handle(ui_window** handle) {
+    if (handle != nullptr &&
+        std::find(kept_handles.begin(), kept_handles.end(), handle) == kept_handles.end())
+        kept_handles.push_back(handle);
 }
 
 namespace {
@@ -427,7 +473,7 @@ void focus_quietly(QWidget* widget) {
 } // namespace
 
 void ui_show_window(ui_window* window) {
-    if (window == nullptr)
+    if (!toolkit::alive(window))
         return;
     window->shown_serial = ++show_counter;
     const bool was_shown = window->widget->isVisible();
@@ -442,9 +488,9 @@ void ui_show_window(ui_window* window) {
 }
 
 void ui_show_window_over(ui_window* window, ui_window* about) {
-    if (window == nullptr)
+    if (!toolkit::alive(window))
         return;
-    if (about != nullptr && about != window && about->widget->isVisible()) {
+    if (toolkit::alive(about) && about != window && about->widget->isVisible()) {
         QWidget* widget = window->widget;
         widget->adjustSize();
         QRect over = about->widget->frameGeometry();
@@ -471,17 +517,18 @@ ui_window* ui_active_window() {
 }
 
 void ui_focus_field(ui_object* field) {
-    if (field != nullptr && field->widget != nullptr && field->line == nullptr)
+    if (field != nullptr && field->widget != nullptr && field->line == nullptr &&
+        toolkit::alive(field->window))
         focus_quietly(field->widget);
 }
 
 void ui_remove_window(ui_window* window) {
-    if (window != nullptr)
+    if (toolkit::alive(window))
         window->widget->hide();
 }
 
 bool ui_window_shown(const ui_window* window) {
-    return window != nullptr && window->widget->isVisible();
+    return toolkit::alive(window) && window->widget->isVisible();
 }
 
 ui_window* ui_find_shown_window(std::string_view name) {

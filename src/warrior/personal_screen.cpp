@@ -143,8 +143,10 @@ bool personal_edited() {
 }
 
 // Done: the record is written and released, and the screen closes. A record that could
-// not be written stays open with everything typed into it, so the player can mend the
-// name or the folder and press Done again.
+// not be written, for any reason (the folder or the disk, another window busy with the
+// folder, a file that leads out of the game folder), stays open with everything typed
+// into it, so the player can mend the cause and press Done again, or close the screen
+// and discard it when asked.
 void save_personal() {
     if (!current_warrior) {
         ui_remove_window(warrior_screen.personal_window);

@@ -10,8 +10,8 @@
 #include "warrior/history_page.h"
 
 struct warrior_screen_state {
-    // The personal window last loaded; it is only taken off the screen, never deleted,
-    // and set_personal reuses it.
+    // The personal window last loaded; set_personal reuses it. Kept with the toolkit
+    // (keep_window_handles), like the other handles here.
     ui_window* personal_window = nullptr;
     // The history and stat windows loaded last; a fresh one each time a screen opens.
     ui_window* history_window = nullptr;

@@ -47,6 +47,6 @@ TEST(info_viewer, a_save_that_cannot_be_written_says_so_and_leaves_the_file_whol
         EXPECT_EQ(read_file("info.dat"), "kept\n");
         EXPECT_TRUE(ui_window_shown(app.view_window));
         EXPECT_EQ(ui_get_text(ui_find_field(app.view_window, "VIEW_TEXT")), "replaced");
-        EXPECT_FALSE(std::filesystem::exists(replacement_path("info.dat")));
+        EXPECT_FALSE(temporary_file_in("."));
     }
 }

@@ -56,18 +56,20 @@ TEST(save_faults, a_failed_save_on_closing_keeps_the_viewer_and_its_text) {
                 ui_set_text(ui_find_field(app.view_window, "VIEW_TEXT"), text);
             },
         .rewrite = [&]() -> result {
-            ui_remove_window(error_state.window);
             close_view(nullptr, &event, EVENT_SELECT);
             ui_window* question = ui_find_shown_window("SAVE_WINDOW");
             EXPECT_NE(question, nullptr);
             if (question == nullptr)
                 return {};
             ui_click(ui_find_button(question, "answer_save", answer_save_changes));
+            // Saved (the rewrite went on under another name): the viewer has closed.
+            if (last_error_message().empty()) {
+                EXPECT_FALSE(ui_window_shown(app.view_window));
+                return {};
+            }
             EXPECT_TRUE(ui_window_shown(app.view_window));
             EXPECT_TRUE(
                 ui_get_text(ui_find_field(app.view_window, "VIEW_TEXT")).starts_with(typed));
-            if (last_error_message().empty())
-                return {};
             failure shown{error_state.code, last_error_message(), last_error_detail()};
             // Handed to the harness as the outcome; the report itself was the screen's.
             reset_error_state();

@@ -63,12 +63,15 @@ TEST(write_faults, a_failed_done_keeps_the_personal_screen_and_what_was_typed) {
                 },
             .rewrite = []() -> result {
                 press(done_personal);
+                // Saved (the rewrite went on under another name): the screen has closed.
+                if (last_error_message().empty()) {
+                    EXPECT_FALSE(current_warrior.has_value());
+                    return {};
+                }
                 EXPECT_TRUE(ui_window_shown(warrior_screen.personal_window));
                 EXPECT_EQ(ui_get_text(ui_find_field(warrior_screen.personal_window, "P_TEAMSTR")),
                           "Typed team");
                 EXPECT_TRUE(current_warrior.has_value());
-                if (last_error_message().empty())
-                    return {};
                 failure shown{error_state.code, last_error_message(), last_error_detail()};
                 // Handed to the harness as the outcome; the report itself was the screen's.
                 reset_error_state();
