@@ -115,6 +115,24 @@ step_failure choose_step(const words& w) {
     return std::nullopt;
 }
 
+// key WINDOW FIELD KEYS, with FIELD "-" for the window itself.
+step_failure key_step(const words& w) {
+    std::string failure;
+    ui_window* window = window_named(w[1], failure);
+    if (window == nullptr)
+        return failure;
+    ui_object* field = nullptr;
+    if (w[2] != "-") {
+        field = ui_find_field(window, w[2]);
+        if (field == nullptr)
+            return "the window " + w[1] + " has no field " + w[2];
+    }
+    std::string unknown;
+    if (!ui_press_keys(window, field, w[3], unknown))
+        return "the key " + unknown + " is not known";
+    return std::nullopt;
+}
+
 step_failure close_step(const words& w) {
     std::string failure;
     ui_window* window = window_named(w[1], failure);
@@ -210,6 +228,8 @@ step_failure run_step(const scenario_step& step) {
         return choose_step(w);
     if (name == "close")
         return close_step(w);
+    if (name == "key")
+        return key_step(w);
     if (name == "expect")
         return expect_step(w);
     if (name == "show")

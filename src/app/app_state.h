@@ -1,6 +1,8 @@
 // The state of start-up's own windows: the main window and the info viewer.
 #pragma once
 
+#include <string>
+
 #include "toolkit/toolkit.h"
 
 struct app_state {
@@ -8,6 +10,9 @@ struct app_state {
     ui_window* main_window = nullptr;
     // The viewer window loaded last; save_view and done_view act on it.
     ui_window* view_window = nullptr;
+    // The viewer's text as it was shown or last saved: closing the viewer asks first
+    // when the field holds another.
+    std::string view_saved_text;
 };
 extern app_state app;
 

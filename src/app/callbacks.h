@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "app/info_viewer.h"
+#include "app/quit.h"
 #include "base/errors.h"
+#include "base/save_question.h"
 #include "optimizer/optimize_window.h"
 #include "roster/roster_callbacks.h"
 #include "toolkit/toolkit.h"
@@ -30,7 +32,8 @@ inline constexpr callback_entry callback_table[] = {
     {"ask_print", ask_print},
     {"ask_data", ask_data},
     {"ok_error", ok_error},
-    {"run_quit", run_quit},
+    // Asks about unsaved edits first, then ends the program as run_quit does.
+    {"run_quit", quit_program},
     {"add_warrior", add_warrior},
     {"search_warrior", search_warrior},
     {"show_personal", show_personal},
@@ -50,7 +53,11 @@ inline constexpr callback_entry callback_table[] = {
     {"delete_button", delete_button},
     {"done_view", done_view},
     {"save_view", save_view},
-    // The program's own, after the system's 34.
+    // The program's own, after the system's 34: the answer to "Replace <file>?", closing
+    // a screen that may hold unsaved edits, and the answer to the question asked then.
     {"replace_answer", replace_answer},
+    {"close_personal", close_personal},
+    {"close_view", close_view},
+    {"answer_save", answer_save},
 };
 inline constexpr int callback_count = static_cast<int>(std::size(callback_table));

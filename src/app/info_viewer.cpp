@@ -2,6 +2,7 @@
 #include "app/info_viewer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -10,11 +11,44 @@
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/game_folder.h"
+#include "base/save_question.h"
+#include "base/status_line.h"
 #include "base/text_io.h"
 
 namespace {
+
 const char* const info_file = "info.dat";
+
+ui_object* view_field() {
+    return find_field_or_warn(app.view_window, view_text_field);
 }
+
+// Saves the field's text; false, after reporting it, when info.dat cannot be written.
+// The window stays as it was either way.
+bool save_view_text() {
+    ui_object* field = view_field();
+    if (field == nullptr)
+        return false;
+    std::string text = ui_get_text(field);
+    if (!report_if_failed(write_info_text(info_file, text),
+                          "The text stays in the viewer: press Save again once info.dat can "
+                          "be written."))
+        return false;
+    app.view_saved_text = std::move(text);
+    show_status(std::string("Saved ") + info_file);
+    return true;
+}
+
+void close_viewer() {
+    ui_remove_window(app.view_window);
+}
+
+void save_and_close_viewer() {
+    if (save_view_text())
+        close_viewer();
+}
+
+} // namespace
 
 std::optional<std::string> read_info_text(const std::string& path) {
     std::ifstream in;
@@ -54,9 +88,13 @@ result write_info_text(const std::string& path, const std::string& text) {
 int run_view(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
+    errno = 0;
     std::optional<std::string> text = read_info_text(info_file);
     if (!text) {
-        report_error(0, "Error 155 - Could not read info.dat");
+        report_error(failure{0, "Error 155 - Could not read info.dat",
+                             failure_detail(info_file, errno) +
+                                 "\nPut a text file named info.dat into the game folder (an "
+                                 "empty one will do)."});
         return code;
     }
     app.view_window = ui_load_window(view_window_resource);
@@ -70,6 +108,7 @@ int run_view(ui_object*, ui_event*, int code) {
     // file: a longer info.dat is shown whole, so saving it never cuts its tail.
     int max_length = std::max<int>(ui_max_length(field), static_cast<int>(text->size()));
     ui_set_whole_text(field, *text, max_length);
+    app.view_saved_text = ui_get_text(field);
     ui_show_window(app.view_window);
     return code;
 }
@@ -77,15 +116,37 @@ int run_view(ui_object*, ui_event*, int code) {
 int save_view(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
-    ui_object* field = find_field_or_warn(app.view_window, view_text_field);
-    if (field == nullptr)
-        return code;
-    report_if_failed(write_info_text(info_file, ui_get_text(field)));
+    save_view_text();
     return code;
 }
 
 int done_view(ui_object*, ui_event*, int code) {
     if (code == EVENT_SELECT)
-        ui_remove_window(app.view_window);
+        close_viewer();
+    return code;
+}
+
+bool viewer_has_unsaved_edits() {
+    ui_object* field = ui_window_shown(app.view_window) ? view_field() : nullptr;
+    return field != nullptr && ui_get_text(field) != app.view_saved_text;
+}
+
+bool save_viewer_and_close() {
+    save_and_close_viewer();
+    return !ui_window_shown(app.view_window);
+}
+
+void close_viewer_window() {
+    close_viewer();
+}
+
+int close_view(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    ui_object* field = view_field();
+    if (field == nullptr || ui_get_text(field) == app.view_saved_text)
+        close_viewer();
+    else
+        ask_to_save(info_file, save_and_close_viewer, close_viewer);
     return code;
 }

@@ -20,3 +20,12 @@ result write_info_text(const std::string& path, const std::string& text);
 int run_view(ui_object* object, ui_event* event, int code);
 int save_view(ui_object* object, ui_event* event, int code);
 int done_view(ui_object* object, ui_event* event, int code);
+// Closing the viewer from its title bar, Alt+F4 or Escape: asks "Save changes to
+// info.dat?" when the text differs from the one shown or last saved.
+int close_view(ui_object* object, ui_event* event, int code);
+
+// For leaving the program: whether the viewer on the screen holds text not saved; Save
+// and close (true once saved and closed); close without saving.
+bool viewer_has_unsaved_edits();
+bool save_viewer_and_close();
+void close_viewer_window();

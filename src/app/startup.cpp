@@ -12,6 +12,7 @@
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/platform_files.h"
+#include "base/status_line.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "tables/game_tables.h"
@@ -48,6 +49,7 @@ std::optional<int> start_program() {
     app.main_window = ui_load_window(main_window_resource);
     if (app.main_window == nullptr)
         report_error(1, "Error 100 - No mem for TQ_WINDOW");
+    set_status_window(app.main_window);
     ui_show_window(app.main_window);
     return std::nullopt;
 }

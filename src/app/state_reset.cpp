@@ -3,6 +3,8 @@
 
 #include "app/app_state.h"
 #include "base/errors.h"
+#include "base/save_question.h"
+#include "base/status_line.h"
 #include "optimizer/optimizer_state.h"
 #include "roster/roster.h"
 #include "roster/roster_state.h"
@@ -29,6 +31,8 @@ void keep_window_handles() {
 void reset_program_state() {
     keep_window_handles();
     reset_error_state();
+    reset_save_question();
+    reset_status_line();
     reset_game_tables();
     reset_roster_state();
     reset_warrior_state();

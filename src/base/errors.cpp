@@ -15,31 +15,47 @@ void append_line(std::string& lines, std::string_view line) {
         lines += '\n';
     lines += line;
 }
-} // namespace
 
-void report_error(unsigned short code, std::string_view message) {
+// The message in its field and the detail in the field below it; the window opens over
+// the one the person was working in (modal, as the window file makes it).
+void show_report(unsigned short code, std::string_view message, std::string_view detail) {
     error_state.code = code;
     error_state.last_message = std::string(message);
-    error_state.last_detail.clear();
+    error_state.last_detail = std::string(detail);
     if (error_state.window == nullptr) {
         append_line(error_state.held_messages, message);
+        if (!detail.empty())
+            append_line(error_state.held_details, detail);
         return;
     }
     set_field_text(error_state.window, error_text_field, message);
-    ui_show_window(error_state.window);
+    set_field_text(error_state.window, error_detail_field, detail);
+    ui_show_window_over(error_state.window, ui_active_window());
+}
+
+} // namespace
+
+void report_error(unsigned short code, std::string_view message) {
+    show_report(code, message, {});
 }
 
 void report_error(const failure& failed) {
-    report_error(failed.code, failed.message);
-    error_state.last_detail = failed.detail;
-    if (error_state.window == nullptr && !failed.detail.empty())
-        append_line(error_state.held_details, failed.detail);
+    show_report(failed.code, failed.message, failed.detail);
 }
 
 bool report_if_failed(const result& outcome) {
     if (!outcome.ok())
         report_error(outcome.error());
     return outcome.ok();
+}
+
+bool report_if_failed(const result& outcome, std::string_view advice) {
+    if (outcome.ok())
+        return true;
+    failure advised = outcome.error();
+    append_line(advised.detail, advice);
+    report_error(advised);
+    return false;
 }
 
 bool load_error_window() {
@@ -53,10 +69,8 @@ bool load_error_window() {
             std::cerr << held << '\n';
         return false;
     }
-    if (!held.empty()) {
-        report_error(error_state.code, held);
-        error_state.last_detail = std::move(details);
-    }
+    if (!held.empty())
+        show_report(error_state.code, held, details);
     return true;
 }
 

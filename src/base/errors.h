@@ -31,12 +31,18 @@ struct error_report_state {
 };
 extern error_report_state error_state;
 
+// Shows the message in the error window's ERROR_STRING, word for word. The window opens
+// over the window the person was working in, modal to the program, with the focus on
+// its button.
 void report_error(unsigned short code, std::string_view message);
-// Shows the failure's message with its code, as report_error above, and keeps its detail.
+// As above, with the failure's detail in ERROR_DETAIL below the message: what it was
+// about and why ("warriors/Grim.txt: Permission denied"), or what to do.
 void report_error(const failure& failed);
 // Reports the failure the result holds; nothing for success. Returns whether the result
 // was ok, so a callback can stop where its operation failed.
 bool report_if_failed(const result& outcome);
+// As above, with what the player can do next on a line of its own after the detail.
+bool report_if_failed(const result& outcome, std::string_view advice);
 
 // Loads the error window and shows the messages held from before it existed. Returns
 // false when the window cannot be loaded; the held messages then go to standard error.

@@ -4,6 +4,7 @@
 // them through the pressed button.
 #include "base/errors.h"
 #include "base/fields.h"
+#include "base/status_line.h"
 #include "roster/modes.h"
 #include "roster/print_export.h"
 #include "roster/roster_callbacks.h"
@@ -12,11 +13,20 @@
 
 namespace {
 
+// Prints or exports, and says in the status line what was written.
 void write_to(const std::string& name, int mode) {
-    if (mode == 1)
-        report_if_failed(print_to_file(name));
-    else if (mode == 2)
-        report_if_failed(export_roster(name));
+    const char* const advice = "Nothing was written: press the button again and give "
+                               "another name or place.";
+    if (mode == 1) {
+        if (report_if_failed(print_to_file(name), advice))
+            show_status("Printed the listing to " + name);
+    } else if (mode == 2) {
+        if (report_if_failed(export_roster(name), advice))
+            show_status(
+                "Exported " +
+                counted(static_cast<long long>(roster.entries.size()), "warrior", "warriors") +
+                " to " + name);
+    }
 }
 
 void ask_to_replace(const std::string& name, int mode) {

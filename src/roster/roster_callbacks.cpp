@@ -7,10 +7,15 @@
 // mode_browse appends the shown entry again, and a deleted entry stays in the roster in
 // memory (only the file changes). Every callback leaves the normal cursor behind.
 #include "roster/roster_callbacks.h"
+
+#include <string>
+
 #include "base/errors.h"
+#include "base/status_line.h"
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/roster_file.h"
+#include "roster/roster_names.h"
 #include "roster/roster_state.h"
 #include "roster/warrior_window.h"
 
@@ -21,16 +26,35 @@ void open_in_mode(warrior_window_mode mode) {
     open_warrior_window();
 }
 
+// "Grim, arena 3, ID 17": the warrior as the status line names him.
+std::string warrior_words(const roster_entry& entry) {
+    return entry.name + ", arena " + entry.arena + ", ID " + entry.id;
+}
+
+// Appends the entry and says so; false (reported) when tqd.dat could not take it.
+bool record_entry(const roster_entry& entry) {
+    if (!report_if_failed(append_entry(entry),
+                          "The warrior stays in the window: press the button again once "
+                          "tqd.dat can be written."))
+        return false;
+    if (!entry.name.empty())
+        show_status("Added " + warrior_words(entry));
+    return true;
+}
+
 void finish_warrior_window() {
     roster_entry entry;
-    if (roster_screen.warrior_mode != mode_listing && !get_params(entry))
+    const warrior_window_mode mode = roster_screen.warrior_mode;
+    if (mode != mode_listing && !get_params(entry))
+        return;
+    // A warrior that tqd.dat could not take stays in the window, to be tried again.
+    if ((mode == mode_add || mode == mode_browse) && !record_entry(entry))
         return;
     ui_remove_window(roster_screen.warrior_window);
     ui_remove_window(roster_screen.list_window);
-    switch (roster_screen.warrior_mode) {
+    switch (mode) {
     case mode_add:
     case mode_browse:
-        report_if_failed(append_entry(entry));
         roster_screen.warrior_mode = mode_idle;
         break;
     case mode_search:
@@ -47,13 +71,14 @@ void finish_warrior_window() {
 
 void save_and_go_on() {
     roster_entry entry;
-    if (!get_params(entry))
+    if (!get_params(entry) || !record_entry(entry))
         return;
-    report_if_failed(append_entry(entry));
     switch (roster_screen.warrior_mode) {
     case mode_add:
         move_to_blank_entry();
         set_params();
+        // The next warrior is typed from his name on.
+        ui_focus_field(ui_find_field(roster_screen.warrior_window, name_field));
         break;
     case mode_search:
         load_and_show(entry, mode_browse);
@@ -75,8 +100,15 @@ void delete_shown() {
     if (const roster_entry* shown = current_roster_entry();
         shown != nullptr && roster.current_entry.place == roster_place::on_entry) {
         ui_set_busy_cursor(true);
-        report_if_failed(delete_from_file(*shown));
+        const bool deleted =
+            report_if_failed(delete_from_file(*shown),
+                             "Nothing was deleted: press Delete again once the game folder "
+                             "can be written.");
         ui_set_busy_cursor(false);
+        // A warrior who is still in the file stays on the screen.
+        if (!deleted)
+            return;
+        show_status("Deleted " + warrior_words(*shown));
     }
     move_to_next_entry();
     show_current(nullptr);
@@ -122,7 +154,12 @@ int run_purge(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     ui_set_busy_cursor(true);
-    report_if_failed(purge_roster());
+    const result_of<purge_counts> purged = purge_roster();
     ui_set_busy_cursor(false);
+    if (!report_if_failed(purged.status()))
+        return code;
+    const purge_counts& counts = purged.value();
+    show_status("Purged: " + counted(counts.removed, "duplicate", "duplicates") + " removed, " +
+                counted(counts.remaining, "warrior", "warriors") + " remain");
     return code;
 }

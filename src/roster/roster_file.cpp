@@ -132,11 +132,13 @@ result append_entry(const roster_entry& entry) {
     if (!lock.held())
         return roster_in_use();
     // Only a regular file takes the record (a missing one is made): a pipe would swallow
-    // it, and a folder cannot hold it.
+    // it, and a folder cannot hold it. Code 0, not the fatal code 1 this message once
+    // had: ending the program lost the warrior just typed, and the player can mend the
+    // folder and try again.
     const file_kind kind = kind_of_file(roster_file_name);
     if (kind != file_kind::regular && kind != file_kind::missing)
         return failure{
-            1, "Error 105 - could not open tqd.dat file for writing",
+            0, "Error 105 - could not open tqd.dat file for writing",
             failure_detail(roster_file_name, kind == file_kind::folder ? EISDIR : EINVAL)};
     if (leads_out_of_game_folder(roster_file_name))
         return failure{0, outside_folder_message(roster_file_name, "the warrior was not added"),
@@ -145,7 +147,7 @@ result append_entry(const roster_entry& entry) {
     std::fstream file(roster_file_name,
                       std::ios::in | std::ios::out | std::ios::app | std::ios::binary);
     if (!file)
-        return failure{1, "Error 105 - could not open tqd.dat file for writing",
+        return failure{0, "Error 105 - could not open tqd.dat file for writing",
                        failure_detail(roster_file_name, errno)};
     file.seekg(0, std::ios::end);
     const std::streamoff old_size = file.tellg();
@@ -212,17 +214,18 @@ result delete_from_file(const roster_entry& entry) {
     return rewritten;
 }
 
-result purge_roster() {
+result_of<purge_counts> purge_roster() {
     game_folder_lock lock;
     if (!lock.held())
         return roster_in_use();
     roster_entry everything;
     result_of<int> loaded = load_roster(everything);
     if (!loaded)
-        return loaded.status();
+        return loaded.error();
     if (loaded.value() == 0)
-        return {};
-    result rewritten = rewrite_roster_file([](std::ostream& out) {
+        return purge_counts{};
+    long long written = 0;
+    result rewritten = rewrite_roster_file([&written](std::ostream& out) {
         // One walk along the roster: each run is purged of its duplicates, then written.
         roster_entries& entries = roster.entries;
         for (auto run = entries.begin(); run != entries.end();) {
@@ -232,8 +235,10 @@ result purge_roster() {
                 // the style as typed.
                 if (is_ws(run->style))
                     run->style = "WOS";
-                if (!run->name.empty())
+                if (!run->name.empty()) {
                     write_record(out, *run);
+                    ++written;
+                }
             }
         }
         return true;
@@ -241,5 +246,7 @@ result purge_roster() {
     // Emptied whether or not the file could be written: the roster held every record
     // only for the purge.
     clear_roster();
-    return rewritten;
+    if (!rewritten)
+        return rewritten.error();
+    return purge_counts{roster.total_count - written, written};
 }

@@ -19,14 +19,21 @@ inline constexpr const char* roster_file_name = "tqd.dat";
 inline constexpr const char* roster_copy_name = "tempfile";
 
 // Appends the entry as a record at the end of tqd.dat; an entry with an empty name is
-// not written. A file that cannot be opened fails with code 1; a record that cannot be
+// not written. A file that cannot be opened fails with code 0 (the program goes on, and
+// the window that holds the entry keeps it for another try); a record that cannot be
 // written whole is cut off again and fails with code 0.
 result append_entry(const roster_entry& entry);
 // Rewrites tqd.dat without the records whose id and arena texts equal the entry's, and
 // without records that have an empty name. Fails with code 0, tqd.dat unchanged, when
 // the copy "tempfile" cannot be made or tqd.dat cannot be rewritten.
 result delete_from_file(const roster_entry& entry);
+// What a purge did: how many records it dropped (duplicates, and records without a
+// name) and how many it kept.
+struct purge_counts {
+    long long removed = 0;
+    long long remaining = 0;
+};
 // Rewrites tqd.dat sorted, with one record per arena and ID text, and empties the roster.
 // Fails with code 0, tqd.dat unchanged, when it cannot be read or rewritten; an empty
 // roster file is left as it is.
-result purge_roster();
+result_of<purge_counts> purge_roster();

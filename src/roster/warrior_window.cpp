@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "base/fields.h"
+#include "base/status_line.h"
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/roster_load.h"
@@ -135,10 +136,15 @@ void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode)
     roster_screen.warrior_mode = shown_mode;
     move_to_first_entry();
     if (found && found.value() > 0) {
+        show_status((shown_mode == mode_listing ? "Listed " : "Found ") +
+                    counted(found.value(), "warrior", "warriors"));
         show_current(nullptr);
     } else {
         ui_set_busy_cursor(false);
         roster_screen.warrior_mode = mode_idle;
+        // The window closes as it always has; the status line tells why.
+        if (found)
+            show_status("No warrior matches");
     }
 }
 

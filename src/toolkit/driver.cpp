@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,58 @@
 namespace {
 
 std::optional<int> end_code;
+
+// The text a key press carries on a screen: the character typed, or the control
+// character of Return, Escape, Tab, Backspace and Ctrl with a letter.
+QString key_text(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        if (modifiers & Qt::ControlModifier)
+            return QString(QChar(key - Qt::Key_A + 1));
+        QChar letter(key);
+        return QString(modifiers & Qt::ShiftModifier ? letter : letter.toLower());
+    }
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        return QString(QChar(key));
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return "\r";
+    case Qt::Key_Escape:
+        return QString(QChar(0x1b));
+    case Qt::Key_Tab:
+        return "\t";
+    case Qt::Key_Backspace:
+        return "\b";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+// The window library's own way of offering a key to the shortcuts and mnemonics of the
+// active window before the focused widget sees it, as a key from the screen is.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestamp, int key,
+                                               Qt::KeyboardModifiers modifiers, const QString& text,
+                                               bool autorepeat, ushort count);
+
+namespace {
+
+void press_key(QWidget* window, QWidget* target, QKeyCombination combination) {
+    if (combination == QKeyCombination(Qt::AltModifier, Qt::Key_F4)) {
+        window->close();
+        return;
+    }
+    Qt::Key key = combination.key();
+    Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    QString text = key_text(key, modifiers);
+    if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers, text, false, 1))
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
 
 QString from_utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -152,6 +205,32 @@ void ui_press_escape(ui_object* field) {
     ui_run_pending();
 }
 
+bool ui_press_keys(ui_window* window, ui_object* field, std::string_view keys,
+                   std::string& unknown) {
+    std::vector<QKeyCombination> combinations;
+    for (const QString& name : from_utf8(keys).split(' ', Qt::SkipEmptyParts)) {
+        QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+            unknown = name.toStdString();
+            return false;
+        }
+        combinations.push_back(sequence[0]);
+    }
+    QWidget* top = window->widget;
+    top->raise();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    for (QKeyCombination combination : combinations) {
+        if (!top->isVisible())
+            break;
+        QWidget* target = field != nullptr ? field->widget : top->focusWidget();
+        press_key(top, target != nullptr ? target : top, combination);
+        ui_run_pending();
+    }
+    ui_run_pending();
+    return true;
+}
+
 std::string ui_accessible_name(const ui_object* field) {
     if (field == nullptr || field->widget == nullptr)
         return {};
@@ -220,6 +299,16 @@ bool ui_choose_line(ui_object* list, std::string_view label, int n) {
 
 void ui_close_window(ui_window* window) {
     window->widget->close();
+    ui_run_pending();
+}
+
+ui_frame ui_window_frame(const ui_window* window) {
+    QRect frame = window->widget->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+void ui_move_window(ui_window* window, int x, int y) {
+    window->widget->move(x, y);
     ui_run_pending();
 }
 

@@ -38,10 +38,28 @@ void ui_enter_field(ui_object* field);
 void ui_press_return(ui_object* field);
 // Presses Escape with the input focus in the field (or on the button).
 void ui_press_escape(ui_object* field);
+// Sends key presses, as a person types them, to the field, or with a null field to the
+// window's focused field (the window itself when none has the focus): `keys` is one or
+// more key names in Qt's notation separated by blanks ("Return", "Alt+T", "Ctrl+End").
+// A key with a mnemonic or shortcut goes to it first, as on a screen; Alt+F4 closes the
+// window as the window manager does. False, with the name in `unknown`, when a key name
+// is not known; no key is sent then.
+bool ui_press_keys(ui_window* window, ui_object* field, std::string_view keys,
+                   std::string& unknown);
 // Chooses the n-th line (from 1) of the list whose text is `label`; false when none.
 bool ui_choose_line(ui_object* list, std::string_view label, int n);
 // Closes the window from its title bar.
 void ui_close_window(ui_window* window);
+// Where the window is on the screen, its frame included, and moving it there as a person
+// drags it by its title bar.
+struct ui_frame {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+ui_frame ui_window_frame(const ui_window* window);
+void ui_move_window(ui_window* window, int x, int y);
 
 // A window's place on the screen (its frame's top left corner) and its size.
 struct ui_window_place {

@@ -81,6 +81,8 @@ void fit_to_columns(QWidget* field);
 // of it was, or over the window it came from); keeps the places of the windows shown.
 void watch_placement(QWidget* widget);
 void place_before_showing(ui_window* window);
+// Marks a window as placed already, so place_before_showing leaves it where it is.
+void mark_placed(QWidget* widget);
 void remember_shown_windows();
 
 // Marks that the exit event has been handled; the loop then ends with EVENT_EXIT.

@@ -91,6 +91,10 @@ void watch_placement(QWidget* widget) {
     widget->installEventFilter(keeper());
 }
 
+void mark_placed(QWidget* widget) {
+    widget->setProperty(placed_property, true);
+}
+
 void place_before_showing(ui_window* window) {
     QWidget* widget = window->widget;
     if (widget->property(placed_property).toBool())

@@ -9,6 +9,7 @@
 //                                     for windows that have no closing button.
 //   columns (int, on a text field)    the field is at least this many characters of
 //                                     its font wide (again after ui_use_fixed_font).
+// (closeCallback, on a window, names the action run when it is closed: windows.cpp.)
 // A window opens wide enough for the title bar to show its title whole (placement.cpp).
 // The button marked `default` is pressed by Enter, as in a dialog.
 #include "toolkit/internal.h"
@@ -80,16 +81,20 @@ class key_watcher : public QObject {
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return QObject::eventFilter(watched, event);
         auto* widget = static_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
         if (!widget->isWindow()) {
+            // A key that its field ignores travels up through the field's parents (a
+            // group, a frame) on its way to the window: the field it was typed into is
+            // the first one that saw it, not the last.
+            if (event != typed_event || typed_into == nullptr || !widget->isAncestorOf(typed_into))
+                typed_into = widget;
             typed_event = event;
-            typed_into = widget;
-            return false;
+            return alt_letter_into_text(widget, key);
         }
         QWidget* window = widget;
         QWidget* origin = event == typed_event && typed_into != nullptr ? typed_into.data()
                                                                         : window->focusWidget();
         typed_event = nullptr;
-        auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
             return false;
         if (key->key() == Qt::Key_Escape)
@@ -100,6 +105,20 @@ class key_watcher : public QObject {
     }
 
   private:
+    // Alt with a letter that no label or button of the window has as its mnemonic
+    // reaches the field as a key press with the letter as its text; a text field would
+    // type it. It is a command that found nothing to do, so it types nothing. (AltGr,
+    // which some keyboards need for characters, arrives as Ctrl+Alt and still types.)
+    static bool alt_letter_into_text(QWidget* field, const QKeyEvent* key) {
+        bool alt_alone =
+            (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) ==
+            Qt::AltModifier;
+        if (!alt_alone || key->text().isEmpty() || !key->text().at(0).isPrint())
+            return false;
+        return qobject_cast<QLineEdit*>(field) != nullptr ||
+               qobject_cast<QPlainTextEdit*>(field) != nullptr;
+    }
+
     // The key event last seen on its way to a child, and that child.
     const QEvent* typed_event = nullptr;
     QPointer<QWidget> typed_into;

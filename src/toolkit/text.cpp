@@ -19,6 +19,13 @@ namespace {
 
 const char* const max_length_property = "maxLength";
 
+// A carriage return that ends no line (no line feed after it) is a character of the
+// text: a multi-line field would take it for a line end and give it back as a line feed,
+// so it is shown as the symbol for a carriage return and read back as the byte again.
+// A file that holds one is then saved unchanged.
+constexpr QChar carriage_return('\r');
+constexpr QChar carriage_return_symbol(0x240D);
+
 QString screen_text_of(const ui_object* field) {
     if (field == nullptr)
         return {};
@@ -67,7 +74,9 @@ void set_screen_text(ui_object* field, const QString& text) {
         auto* document = new QTextDocument(plain);
         document->setDocumentLayout(new QPlainTextDocumentLayout(document));
         document->setDefaultFont(plain->font());
-        document->setPlainText(max > 0 && text.size() > max ? text.left(max) : text);
+        QString shown = max > 0 && text.size() > max ? text.left(max) : text;
+        shown.replace(carriage_return, carriage_return_symbol);
+        document->setPlainText(shown);
         plain->setDocument(document);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(text);
@@ -94,6 +103,7 @@ QString plain_text(QWidget* widget) {
     // marks paragraph ends with U+2029.
     QString text = plain->document()->toRawText();
     text.replace(QChar(0x2029), QChar('\n'));
+    text.replace(carriage_return_symbol, carriage_return);
     return text;
 }
 

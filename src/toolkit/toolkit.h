@@ -100,13 +100,25 @@ void ui_use_fixed_font(ui_object* field);
 // run.
 void ui_keep_window_handle(ui_window** handle);
 
-// Puts the window on the screen (on top, active); null does nothing. A window opens
-// where the last copy of it was between runs (the user's settings, never the game
-// folder), or, the first time, over the window shown before it.
-// ui_use_temporary_settings keeps those places in a folder of this run alone, removed at
-// its end: the tests and the scenario driver call it before the display opens.
+// ui_use_temporary_settings keeps the places of the windows (see ui_show_window) in a
+// folder of this run alone, removed at its end: the tests and the scenario driver call it
+// before the display opens.
 void ui_use_temporary_settings();
+
+// Puts the window on the screen (on top, active); null does nothing. A window that was
+// not on the screen starts with the input focus in its first field, as a fresh one does.
+// A window opens where the last copy of it was between runs (the user's settings, never
+// the game folder), or, the first time, over the window shown before it.
 void ui_show_window(ui_window* window);
+// As ui_show_window, placed over the window it is about (centred on it, and kept above
+// it by the window manager), when that one is on the screen.
+void ui_show_window_over(ui_window* window, ui_window* about);
+// The program's window the person is working in: the active one, or else the one shown
+// most recently that is still on the screen; null when none is.
+ui_window* ui_active_window();
+// Moves the input focus into the field, as the program's own step: the field does not
+// become current (no EVENT_CURRENT), which only the person moving the focus makes.
+void ui_focus_field(ui_object* field);
 // Takes the window off the screen; its field values stay while it lives (see ui_window).
 // Null does nothing.
 void ui_remove_window(ui_window* window);

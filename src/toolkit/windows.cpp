@@ -19,6 +19,7 @@
 #include <QResource>
 #include <QSet>
 #include <QUiLoader>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -36,6 +37,8 @@ QString registered_resource;
 long long show_counter = 0;
 QFont fixed_font;
 std::map<QObject*, std::unique_ptr<ui_object>> objects;
+// The action each window with a closeCallback runs when it is closed (close_watcher).
+std::map<QObject*, std::unique_ptr<ui_object>> close_actions;
 std::map<QListWidgetItem*, std::unique_ptr<ui_object>> lines;
 std::vector<ui_window**> kept_handles;
 std::set<const ui_window*> living;
@@ -50,6 +53,8 @@ bool kept(const ui_window* window) {
 // Forgets the objects and list lines of a window about to be destroyed.
 void forget_objects_of(const ui_window* window) {
     std::erase_if(objects, [window](const auto& entry) { return entry.second->window == window; });
+    std::erase_if(close_actions,
+                  [window](const auto& entry) { return entry.second->window == window; });
     std::erase_if(lines, [window](const auto& entry) { return entry.second->window == window; });
 }
 
@@ -151,10 +156,12 @@ bool only_known_components(const QByteArray& description, std::string& reason) {
 // The user moving the input focus into a field with an action makes it current
 // (EVENT_CURRENT). A window taking the focus back when it is shown or activated moves
 // nothing: the field had it already, so it does not count.
+bool focus_by_program = false;
+
 class window_watcher : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn &&
+        if (event->type() == QEvent::FocusIn && !focus_by_program &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             auto found = objects.find(watched);
@@ -168,6 +175,51 @@ class window_watcher : public QObject {
 window_watcher* watcher() {
     static window_watcher* instance = new window_watcher;
     return instance;
+}
+
+// A window whose file names a `closeCallback` is not simply taken off the screen when
+// the person closes it from its title bar, with Alt+F4 or with Escape (escapeCloses):
+// that action runs instead, as if its button had been pressed, and decides. Closing the
+// error window after a fatal message must end the program as OK does, and closing a
+// screen that holds unsaved edits must ask first. The program's own removal of a window
+// only hides it and never comes here.
+class close_watcher : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return QObject::eventFilter(watched, event);
+        auto found = close_actions.find(watched);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (found == close_actions.end() || !widget->isVisible())
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        toolkit::dispatch(found->second.get(), EVENT_SELECT);
+        return true;
+    }
+};
+
+close_watcher* closes() {
+    static close_watcher* instance = new close_watcher;
+    return instance;
+}
+
+void bind_close_action(ui_window* window) {
+    QVariant action = window->widget->property("closeCallback");
+    if (!action.isValid())
+        return;
+    auto object = std::make_unique<ui_object>();
+    object->widget = window->widget;
+    object->window = window;
+    object->action = action.toString().toStdString();
+    bool known = false;
+    object->function = toolkit::find_callback(object->action, known);
+    if (!known) {
+        std::cerr << "tq: the window " << window->name << " names the action " << object->action
+                  << ", which the program does not know\n";
+        return;
+    }
+    close_actions[window->widget] = std::move(object);
+    window->widget->installEventFilter(closes());
 }
 
 void bind_action(QWidget* widget, ui_window* window) {
@@ -215,6 +267,7 @@ void prepare_fields(ui_window* window) {
                 toolkit::dispatch(found->second.get(), EVENT_SELECT);
         });
     bind_action(window->widget, window);
+    bind_close_action(window);
     for (QWidget* child : window->widget->findChildren<QWidget*>()) {
         bind_action(child, window);
         accept_one_word(child);
@@ -405,15 +458,79 @@ void ui_keep_window_handle(ui_window** handle) {
         kept_handles.push_back(handle);
 }
 
+namespace {
+
+// The first widget of the window's tab order that takes the focus, or null.
+QWidget* first_field(QWidget* window) {
+    for (QWidget* widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisibleTo(window) && widget->focusProxy() == nullptr)
+            return widget;
+    }
+    return nullptr;
+}
+
+void focus_quietly(QWidget* widget) {
+    focus_by_program = true;
+    widget->setFocus(Qt::OtherFocusReason);
+    focus_by_program = false;
+}
+
+} // namespace
+
 void ui_show_window(ui_window* window) {
     if (!toolkit::alive(window))
         return;
     if (!window->widget->isVisible())
         toolkit::place_before_showing(window);
     window->shown_serial = ++show_counter;
+    const bool was_shown = window->widget->isVisible();
+    // A window shown again would keep the focus where it was when it was taken off the
+    // screen: it starts in its first field instead.
+    if (!was_shown)
+        if (QWidget* first = first_field(window->widget))
+            focus_quietly(first);
     window->widget->show();
     window->widget->raise();
     window->widget->activateWindow();
+}
+
+void ui_show_window_over(ui_window* window, ui_window* about) {
+    if (!toolkit::alive(window))
+        return;
+    if (toolkit::alive(about) && about != window && about->widget->isVisible()) {
+        QWidget* widget = window->widget;
+        widget->adjustSize();
+        QRect over = about->widget->frameGeometry();
+        widget->move(over.center() - QPoint(widget->width() / 2, widget->height() / 2));
+        widget->winId();
+        if (QWindow* handle = widget->windowHandle())
+            handle->setTransientParent(about->widget->windowHandle());
+        // A message belongs over what it is about, every time: no place kept of it.
+        toolkit::mark_placed(widget);
+    }
+    ui_show_window(window);
+}
+
+ui_window* ui_active_window() {
+    ui_window* latest = nullptr;
+    QWidget* active = QApplication::activeWindow();
+    for (const std::unique_ptr<ui_window>& window : toolkit::windows()) {
+        if (!window->widget->isVisible())
+            continue;
+        if (window->widget == active)
+            return window.get();
+        if (latest == nullptr || window->shown_serial > latest->shown_serial)
+            latest = window.get();
+    }
+    return latest;
+}
+
+void ui_focus_field(ui_object* field) {
+    if (field != nullptr && field->widget != nullptr && field->line == nullptr &&
+        toolkit::alive(field->window))
+        focus_quietly(field->widget);
 }
 
 void ui_remove_window(ui_window* window) {

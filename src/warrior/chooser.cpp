@@ -107,6 +107,9 @@ int get_dialog(ui_object* object, ui_event*, int code) {
         ui_remove_window(chooser);
         return code;
     }
+    // The chooser stays open over the question, for the choice to be made again.
+    if (ask_about_unsaved_personal())
+        return code;
     try {
         current_warrior = new_warrior_detail();
     } catch (const std::bad_alloc&) {

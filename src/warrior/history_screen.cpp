@@ -92,13 +92,17 @@ int show_hist(ui_object*, ui_event*, int code) {
     return code;
 }
 
-int done_hist(ui_object*, ui_event*, int code) {
-    if (code != EVENT_SELECT)
-        return code;
+void store_history_rows() {
     move_page([](fight_list& fights, history_page& page, const history_rows& rows) {
         store_page(fights, page, rows);
         return false;
     });
+}
+
+int done_hist(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    store_history_rows();
     ui_remove_window(warrior_screen.history_window);
     return code;
 }

@@ -9,6 +9,10 @@
 
 #include "toolkit/toolkit.h"
 
+// Stores the screen's rows into the record it was opened on and leaves the screen as it
+// is; nothing once that record is gone.
+void store_history_rows();
+
 // Callbacks: open the screen on the current record's first fights; store the rows and
 // close; the four arrows; the opponent fields' link (on select and on becoming current).
 int show_hist(ui_object* object, ui_event* event, int code);

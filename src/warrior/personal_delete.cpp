@@ -5,6 +5,8 @@
 
 #include "base/errors.h"
 #include "base/fields.h"
+#include "base/status_line.h"
+#include "warrior/file_name.h"
 #include "warrior/history_screen.h"
 #include "warrior/personal_fields.h"
 #include "warrior/personal_names.h"
@@ -42,7 +44,11 @@ int delete_button(ui_object* object, ui_event*, int code) {
     if (ui_object_value(object) != delete_yes_value || !current_warrior)
         return code;
     get_personal();
-    report_if_failed(delete_warrior_file(*current_warrior));
+    // A file that could not be deleted leaves the screen as it was, edits and all.
+    const std::string path = existing_warrior_file(file_base_name(current_warrior->name));
+    if (!report_if_failed(delete_warrior_file(*current_warrior)))
+        return code;
+    show_status("Deleted " + path);
     release_warrior_detail();
     ui_remove_window(warrior_screen.personal_window);
     // The fight history and win/loss screens of the deleted warrior go with him.

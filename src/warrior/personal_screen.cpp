@@ -3,10 +3,14 @@
 #include "warrior/personal_screen.h"
 
 #include <new>
+#include <sstream>
+#include <string>
 
 #include "base/errors.h"
 #include "base/fields.h"
-#include "base/game_folder.h"
+#include "base/save_question.h"
+#include "base/status_line.h"
+#include "warrior/file_name.h"
 #include "warrior/history_screen.h"
 #include "warrior/personal_fields.h"
 #include "warrior/personal_figures.h"
@@ -17,6 +21,33 @@
 #include "warrior/window_title.h"
 
 namespace {
+
+// The record as its file would hold it, less the empty fights at the end of the list:
+// the history screen adds empty fights to fill its page, and those are no edit.
+std::string record_text(const warrior_detail& detail) {
+    warrior_detail compared = detail;
+    while (!compared.fights.empty() && compared.fights.back() == fight_entry{})
+        compared.fights.pop_back();
+    std::ostringstream out;
+    write_warrior(out, compared);
+    return out.str();
+}
+
+void read_personal_fields(warrior_detail& detail) {
+    visit_personal_fields(detail, [](std::string_view id, auto& field) {
+        field = get_field_text(warrior_screen.personal_window, id, field.capacity + 1);
+    });
+}
+
+// Notes the record as the window shows it now, read back through the fields, so that a
+// value the fields show otherwise than the record holds it is no edit.
+void note_shown_record() {
+    if (!current_warrior || warrior_screen.personal_window == nullptr)
+        return;
+    warrior_detail shown = *current_warrior;
+    read_personal_fields(shown);
+    warrior_screen.personal_shown_record = record_text(shown);
+}
 
 void set_derived_fields(const personal_figures& figures) {
     set_field_text(warrior_screen.personal_window, attribute_rate_field, figures.attribute_rate);
@@ -30,7 +61,6 @@ void set_derived_fields(const personal_figures& figures) {
 } // namespace
 
 void set_personal() {
-    warrior_screen.outside_warned = false;
     if (warrior_screen.personal_window == nullptr) {
         warrior_screen.personal_window = ui_load_window(personal_window_resource);
         if (warrior_screen.personal_window == nullptr)
@@ -48,6 +78,7 @@ void set_personal() {
     });
     set_derived_fields(derive_personal_figures(detail));
     show_warrior_in_title(warrior_screen.personal_window, detail);
+    note_shown_record();
 }
 
 void get_personal() {
@@ -57,13 +88,11 @@ void get_personal() {
     }
     if (!current_warrior)
         return;
-    visit_personal_fields(*current_warrior, [](std::string_view id, auto& field) {
-        field = get_field_text(warrior_screen.personal_window, id, field.capacity + 1);
-    });
+    read_personal_fields(*current_warrior);
 }
 
 int show_personal(ui_object*, ui_event*, int code) {
-    if (code != EVENT_SELECT)
+    if (code != EVENT_SELECT || ask_about_unsaved_personal())
         return code;
     try {
         current_warrior = new_warrior_detail();
@@ -73,13 +102,13 @@ int show_personal(ui_object*, ui_event*, int code) {
     }
     // One personal screen at a time: the one on the screen showed the record just
     // replaced, and its actions would now work on the new one.
-    warrior_screen.outside_warned = false;
     ui_remove_window(warrior_screen.personal_window);
     warrior_screen.personal_window = ui_load_window(personal_window_resource);
     if (warrior_screen.personal_window == nullptr) {
         report_error(1, "Cannot load PERSONAL WINDOW in show_personal()");
         return code;
     }
+    note_shown_record();
     ui_show_window(warrior_screen.personal_window);
     return code;
 }
@@ -97,30 +126,102 @@ void store_open_screens() {
         done_stat(nullptr, &event, EVENT_SELECT);
 }
 
+// Closes the personal screen and the screens open on its record, and releases it.
+void close_personal_screens() {
+    release_warrior_detail();
+    ui_remove_window(warrior_screen.personal_window);
+    ui_remove_window(warrior_screen.history_window);
+    ui_remove_window(warrior_screen.stat_window);
+}
+
+// The record as the screens show it now differs from the one they were filled with.
+bool personal_edited() {
+    get_personal();
+    if (ui_window_shown(warrior_screen.stat_window))
+        get_stats();
+    if (ui_window_shown(warrior_screen.history_window))
+        store_history_rows();
+    return record_text(*current_warrior) != warrior_screen.personal_shown_record;
+}
+
+// Done: the record is written and released, and the screen closes. A record that could
+// not be written, for any reason (the folder or the disk, another window busy with the
+// folder, a file that leads out of the game folder), stays open with everything typed
+// into it, so the player can mend the cause and press Done again, or close the screen
+// and discard it when asked.
+void save_personal() {
+    if (!current_warrior) {
+        ui_remove_window(warrior_screen.personal_window);
+        return;
+    }
+    const bool edited = personal_edited();
+    store_open_screens();
+    if (!name_gives_file(*current_warrior)) {
+        // A screen left as it was opened (an empty one, or a warrior whose file was not
+        // found) loses nothing; one with typed values stays open to be given a name.
+        if (edited)
+            report_error(failure{0, "The warrior was not saved: his name gives no file name",
+                                 "A name of two letters or more, not \"Not found!\", gives "
+                                 "his file: type one and press Done again."});
+        else
+            close_personal_screens();
+        return;
+    }
+    if (!report_if_failed(write_warrior_file(*current_warrior),
+                          "The screen keeps what was typed: press Done again once the file "
+                          "can be written."))
+        return;
+    show_status("Saved " + existing_warrior_file(file_base_name(current_warrior->name)));
+    close_personal_screens();
+}
+
+std::string record_place(const warrior_detail& detail) {
+    if (!name_gives_file(detail))
+        return "this warrior";
+    return existing_warrior_file(file_base_name(detail.name));
+}
+
 } // namespace
 
+bool personal_has_unsaved_edits() {
+    return current_warrior && ui_window_shown(warrior_screen.personal_window) && personal_edited();
+}
+
+std::string personal_place() {
+    return current_warrior ? record_place(*current_warrior) : std::string("this warrior");
+}
+
+bool save_personal_screen() {
+    save_personal();
+    return !current_warrior;
+}
+
+void discard_personal_screen() {
+    close_personal_screens();
+}
+
+bool ask_about_unsaved_personal() {
+    if (!personal_has_unsaved_edits())
+        return false;
+    ask_to_save(personal_place(), save_personal, close_personal_screens);
+    return true;
+}
+
 int done_personal(ui_object*, ui_event*, int code) {
+    if (code == EVENT_SELECT)
+        save_personal();
+    return code;
+}
+
+// Closing the screen from its title bar, with Alt+F4 or Escape: unsaved edits, on it or
+// on the win/loss or history screen open on its record, are not dropped unasked.
+int close_personal(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
-    if (current_warrior) {
-        store_open_screens();
-        get_personal();
-        const result written = write_warrior_file(*current_warrior);
-        report_if_failed(written);
-        // The screen stays while the record could not be saved for a reason the player
-        // can act on: another window is busy with the folder (he closes it again to try
-        // again), or the file leads out of the game folder (he copies what he typed
-        // elsewhere; closing it a second time leaves it unsaved).
-        if (!written) {
-            const bool in_use = written.error().message == folder_in_use_message;
-            const bool outside = written.error().rewrite_step == replace_result::outside_folder;
-            if (in_use || (outside && !warrior_screen.outside_warned)) {
-                warrior_screen.outside_warned = outside;
-                return code;
-            }
-        }
-        release_warrior_detail();
+    if (!current_warrior || warrior_screen.personal_window == nullptr || !personal_edited()) {
+        close_personal_screens();
+        return code;
     }
-    ui_remove_window(warrior_screen.personal_window);
+    ask_to_save(record_place(*current_warrior), save_personal, close_personal_screens);
     return code;
 }

@@ -6,6 +6,8 @@
 // screen owns it while it is open. The figures are computed in personal_figures.h.
 #pragma once
 
+#include <string>
+
 #include "toolkit/toolkit.h"
 
 // Fills every field of the personal window from the current record, loading the window
@@ -19,5 +21,22 @@ void get_personal();
 // close; ask whether to delete the warrior's file; the answer to that question.
 int show_personal(ui_object* object, ui_event* event, int code);
 int done_personal(ui_object* object, ui_event* event, int code);
+// Closing the window from its title bar, Alt+F4 or Escape: asks "Save changes to
+// <file>?" when anything shown differs from what the screens were filled with.
+int close_personal(ui_object* object, ui_event* event, int code);
+
+// Before another warrior takes the screen's place: when the one shown has unsaved edits,
+// asks "Save changes to <file>?" and returns true, and the caller opens nothing (the
+// player opens the other warrior again once he has answered).
+bool ask_about_unsaved_personal();
+
+// For leaving the program: whether the personal screen (with its win/loss and history
+// screens) holds unsaved edits, the file they go to ("warriors/Grim.txt", or "this
+// warrior" for a name that gives none), Done as its button does it (true once the
+// record is written and the screen closed), and closing it without saving.
+bool personal_has_unsaved_edits();
+std::string personal_place();
+bool save_personal_screen();
+void discard_personal_screen();
 int delete_confirm(ui_object* object, ui_event* event, int code);
 int delete_button(ui_object* object, ui_event* event, int code);

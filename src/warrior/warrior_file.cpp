@@ -194,14 +194,14 @@ void write_fight(std::ostream& out, const fight_entry& fight) {
     write_line(out, fight.l);
 }
 
-// Whether a record's name may give a file: not one shown for a missing file, not a
-// single character, and with a word in it.
+} // namespace
+
+// A name may give a file when it is not the one shown for a missing file, not a single
+// character, and has a word in it.
 bool name_gives_file(const warrior_detail& detail) {
     return detail.name.size() >= 2 && detail.name.str() != "Not found!" &&
            !file_base_name(detail.name).empty();
 }
-
-} // namespace
 
 file_version version_of_line(std::string_view line) {
     for (const auto& [text, version] : version_texts)

@@ -46,6 +46,9 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail);
 // failure's rewrite_step is outside_folder), and while another window of the program
 // changes the game folder nothing is written (folder_in_use_message); both code 0.
 result write_warrior_file(const warrior_detail& detail);
+// Whether the record's name gives a file to write it to (write_warrior_file writes
+// nothing otherwise).
+bool name_gives_file(const warrior_detail& detail);
 
 // Deletes the file of the record's name's stem; fails (the file missing included) with
 // "Error - trouble deleting warrior's file", code 0.

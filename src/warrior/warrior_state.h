@@ -31,9 +31,10 @@ struct warrior_screen_state {
     // The name of the record the shown win/loss screen was opened on. The screen writes
     // back only into that record, so one warrior's figures never land in another's file.
     std::optional<std::string> stat_record_name;
-    // Whether closing the personal screen has said once that the record's file leads out
-    // of the game folder: closing it again leaves it unsaved.
-    bool outside_warned = false;
+    // The record as the personal screen showed it when it was filled, written out as its
+    // file would hold it: the screens hold unsaved edits when the record they show now
+    // differs.
+    std::string personal_shown_record;
 };
 extern warrior_screen_state warrior_screen;
 

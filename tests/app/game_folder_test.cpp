@@ -86,7 +86,7 @@ TEST(game_folder_lock, a_second_process_waits_then_says_so_and_changes_nothing) 
         EXPECT_FALSE(mine.held());
     }
     for (const result& refused :
-         {append_entry(named("Grim")), delete_from_file(named("Grim")), purge_roster()}) {
+         {append_entry(named("Grim")), delete_from_file(named("Grim")), purge_roster().status()}) {
         ASSERT_FALSE(refused.ok());
         EXPECT_EQ(refused.error().message, roster_in_use_message);
         EXPECT_EQ(refused.error().code, 0);

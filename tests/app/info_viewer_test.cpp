@@ -41,9 +41,12 @@ TEST(info_viewer, a_save_that_cannot_be_written_says_so_and_leaves_the_file_whol
         fail_next_replace(failure);
         press(save_view);
         EXPECT_EQ(last_error_message(), "Could not open file for writing.");
-        EXPECT_EQ(last_error_detail(), "info.dat: Input/output error");
+        EXPECT_EQ(last_error_detail(), "info.dat: Input/output error\nThe text stays in the "
+                                       "viewer: press Save again once info.dat can be written.");
         EXPECT_EQ(error_state.code, 0);
         EXPECT_EQ(read_file("info.dat"), "kept\n");
+        EXPECT_TRUE(ui_window_shown(app.view_window));
+        EXPECT_EQ(ui_get_text(ui_find_field(app.view_window, "VIEW_TEXT")), "replaced");
         EXPECT_FALSE(temporary_file_in("."));
     }
 }

@@ -88,7 +88,8 @@ TEST(window_names, every_action_of_a_window_is_in_the_callback_table) {
     for (const callback_entry& entry : callback_table)
         known.insert(entry.name);
     const std::string windows = all_files("/resources/windows", ".ui");
-    const std::regex action(R"re(name="callback"[^>]*>\s*<string>([^<]*)</string>)re");
+    const std::regex action(
+        R"re(name="(?:callback|closeCallback)"[^>]*>\s*<string>([^<]*)</string>)re");
     std::set<std::string> actions = matches(windows, action);
     ASSERT_FALSE(actions.empty());
     for (const std::string& name : actions)

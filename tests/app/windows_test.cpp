@@ -44,3 +44,40 @@ TEST(program_windows, every_field_has_a_name_and_every_mnemonic_is_its_windows_o
             << " is used twice";
     }
 }
+
+namespace {
+
+int actions_run = 0;
+
+int count_action(ui_object*, ui_event*, int code) {
+    if (code == EVENT_SELECT)
+        ++actions_run;
+    return code;
+}
+
+} // namespace
+
+// Enter in a field runs the field's own action or the window's default button, never
+// both: a field inside a group once passed its Enter on to the window, which pressed the
+// default button as well.
+TEST(program_windows, enter_in_any_field_of_any_window_runs_at_most_one_action) {
+    static std::vector<callback_entry> counting;
+    counting.clear();
+    for (const callback_entry& entry : callback_table)
+        counting.push_back({entry.name, count_action});
+    ui_set_callback_table(counting.data(), static_cast<int>(counting.size()));
+    ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
+    for (const std::string& name : window_names()) {
+        ui_window* window = ui_load_window("TQ.DAT~" + name);
+        ASSERT_NE(window, nullptr) << name;
+        ui_show_window(window);
+        for (const std::string& id : ui_field_ids(window)) {
+            actions_run = 0;
+            ui_press_return(ui_find_field(window, id));
+            EXPECT_LE(actions_run, 1)
+                << name << " " << id << ": Enter ran " << actions_run << " actions";
+        }
+        ui_remove_window(window);
+    }
+    ui_set_callback_table(callback_table, callback_count);
+}

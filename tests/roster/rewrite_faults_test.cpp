@@ -71,7 +71,7 @@ TEST(rewrite_faults, purge_roster_leaves_the_roster_whole) {
     expect_rewrite_survives({
         .path = roster_file_name,
         .prepare = put_roster,
-        .rewrite = [] { return purge_roster(); },
+        .rewrite = [] { return purge_roster().status(); },
         .message = cannot_write_roster,
     });
 }

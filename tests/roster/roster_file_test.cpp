@@ -57,9 +57,10 @@ TEST(append_entry, ends_a_last_line_that_lacks_its_line_end_first) {
                                                record_bytes(warrior("Jones", "4", "8")));
 }
 
-TEST(append_entry, fails_with_code_1_on_a_file_it_cannot_open) {
+// Code 0: the program goes on, so the warrior typed is not lost with it.
+TEST(append_entry, fails_with_code_0_on_a_file_it_cannot_open) {
     std::filesystem::create_directory(roster_file_name);
-    EXPECT_TRUE(failed_with(append_entry(warrior("Smith", "3", "17")), 1,
+    EXPECT_TRUE(failed_with(append_entry(warrior("Smith", "3", "17")), 0,
                             "Error 105 - could not open tqd.dat file for writing",
                             "tqd.dat: Is a directory"));
 }
@@ -129,7 +130,11 @@ TEST(delete_from_file, leaves_the_roster_as_it_was_when_the_rewrite_fails) {
 
 TEST(purge_roster, writes_one_record_per_pair_in_order_with_ws_as_wos) {
     write_file(roster_file_name, fixture("duplicates_and_order.dat"));
-    EXPECT_TRUE(succeeded(purge_roster()));
+    const result_of<purge_counts> purged = purge_roster();
+    ASSERT_TRUE(succeeded(purged.status()));
+    // Nine records: four go (the duplicates and the empty name), five remain.
+    EXPECT_EQ(purged.value().removed, 4);
+    EXPECT_EQ(purged.value().remaining, 5);
     // Of Fenn and Cato (both 3/17) Fenn has more filled in; the empty name goes; the
     // styles "ws" and "Ws" become "WOS".
     EXPECT_EQ(read_file(roster_file_name), fixture("duplicates_and_order.purged.dat"));
@@ -153,7 +158,7 @@ TEST(purge_roster, keeps_the_fullest_record_of_a_pair_and_the_first_among_equals
          std::vector<const roster_entry*>{&sparse, &other_text, &full, &other_text, &also_full})
         file += record_bytes(*entry);
     write_file(roster_file_name, file);
-    EXPECT_TRUE(succeeded(purge_roster()));
+    EXPECT_TRUE(succeeded(purge_roster().status()));
     // Each record differs in texts from the one kept before it, so the roster holds all
     // five, newest first; Also full is first of the two with two fields filled.
     EXPECT_EQ(read_file(roster_file_name),
@@ -161,12 +166,12 @@ TEST(purge_roster, keeps_the_fullest_record_of_a_pair_and_the_first_among_equals
 }
 
 TEST(purge_roster, changes_nothing_when_there_is_no_record) {
-    EXPECT_TRUE(failed_with(purge_roster(), 0, "Error 111 - Could not read tqd.dat",
+    EXPECT_TRUE(failed_with(purge_roster().status(), 0, "Error 111 - Could not read tqd.dat",
                             "tqd.dat: No such file or directory"));
     EXPECT_FALSE(file_exists(roster_file_name));
     for (const char* content : {"", "3.3\n"}) {
         write_file(roster_file_name, content);
-        EXPECT_TRUE(succeeded(purge_roster()));
+        EXPECT_TRUE(succeeded(purge_roster().status()));
         EXPECT_EQ(read_file(roster_file_name), content);
     }
 }
@@ -175,7 +180,7 @@ TEST(purge_roster, leaves_the_roster_file_as_it_was_when_the_rewrite_fails) {
     const std::string before = fixture("duplicates_and_order.dat");
     write_file(roster_file_name, before);
     fail_next_replace(replace_result::cannot_write);
-    EXPECT_TRUE(failed_with(purge_roster(), 0,
+    EXPECT_TRUE(failed_with(purge_roster().status(), 0,
                             "Error 105 - could not write tqd.dat; the roster file is unchanged"));
     EXPECT_EQ(read_file(roster_file_name), before);
     EXPECT_TRUE(roster.entries.empty());
@@ -214,7 +219,7 @@ TEST(purge_roster, writes_exactly_what_the_pairwise_search_leaves) {
             if (!entry.name.empty())
                 expected += record_bytes(entry);
         }
-        EXPECT_TRUE(succeeded(purge_roster()));
+        EXPECT_TRUE(succeeded(purge_roster().status()));
         EXPECT_EQ(read_file(roster_file_name), expected) << "round " << round;
     }
 }
@@ -251,7 +256,7 @@ TEST(roster_file, a_roster_that_leads_out_of_the_game_folder_is_read_but_never_w
     ASSERT_FALSE(added.ok());
     EXPECT_EQ(added.error().message, outside_message + "the warrior was not added");
     for (const result& rewritten :
-         {delete_from_file(warrior("Smith", "3", "17")), purge_roster()}) {
+         {delete_from_file(warrior("Smith", "3", "17")), purge_roster().status()}) {
         ASSERT_FALSE(rewritten.ok());
         EXPECT_EQ(rewritten.error().message, outside_message + "the roster file is unchanged");
     }

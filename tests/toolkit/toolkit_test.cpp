@@ -158,3 +158,37 @@ TEST_F(toolkit_window, a_title_holds_every_byte) {
     ui_set_window_title(window, "Warrior roster: Gr\xe9m (arena 3, ID 17)");
     EXPECT_EQ(ui_window_title(window), "Warrior roster: Gr\xc3\xa9m (arena 3, ID 17)");
 }
+
+// The program moving the focus is no person making a field current, and a window shown
+// again starts in its first field wherever the focus was when it went.
+TEST_F(toolkit_window, focus_by_the_program_and_a_window_shown_again) {
+    ui_focus_field(field("SHORT_STR"));
+    ui_run_pending();
+    EXPECT_TRUE(calls.empty()) << "no EVENT_CURRENT";
+    ui_enter_field(field("LONG_STR"));
+    ui_remove_window(window);
+    ui_show_window(window);
+    ui_run_pending();
+    std::string unknown;
+    ASSERT_TRUE(ui_press_keys(window, nullptr, "x", unknown));
+    EXPECT_EQ(ui_get_text(field("SHORT_STR")), "x");
+    EXPECT_EQ(ui_get_text(field("LONG_STR")), "");
+    EXPECT_FALSE(ui_press_keys(window, nullptr, "Return Nonsense", unknown));
+    EXPECT_EQ(unknown, "Nonsense");
+}
+
+// A message opens over the window it is about: centred on it.
+TEST_F(toolkit_window, a_window_shown_over_another_is_centred_on_it) {
+    ui_move_window(window, 400, 300);
+    ui_window* message = ui_load_window("TQ.DAT~KEYS_WINDOW");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(ui_active_window(), window);
+    ui_show_window_over(message, window);
+    ui_run_pending();
+    const ui_frame over = ui_window_frame(window);
+    const ui_frame shown = ui_window_frame(message);
+    EXPECT_NEAR(shown.x + shown.width / 2, over.x + over.width / 2, 2);
+    EXPECT_NEAR(shown.y + shown.height / 2, over.y + over.height / 2, 2);
+    EXPECT_EQ(ui_active_window(), message);
+    ui_remove_window(message);
+}

@@ -49,6 +49,8 @@ TEST(scenario_driver, steps_that_fail_exit_1) {
         "start\npress TQ_WINDOW run_quit\nshown TQ_WINDOW\n", // after the end
         "start\ncursor busy\n",
         "start\nshown TQ_WINDOW 2\n",
+        "start\nkey TQ_WINDOW - \"Return Nonsense\"\n", // a key name not known
+        "start\nkey TQ_WINDOW NO_FIELD Return\n",
     };
     for (const char* scenario : cases)
         EXPECT_EQ(run_driver(scenario).status, 1) << scenario;

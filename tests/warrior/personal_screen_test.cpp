@@ -115,8 +115,11 @@ TEST(personal_window, a_file_that_leads_out_of_the_game_folder_is_never_written_
               "warriors/Grim.txt leads to a file outside the game folder, which the program "
               "reads but never writes; the warrior was not saved");
     EXPECT_TRUE(ui_window_shown(warrior_screen.personal_window));
-    // Closed again, it goes unsaved.
+    // Done again says so again: a record is never dropped by Done. Closed from its title
+    // bar with nothing typed, the screen goes, unsaved and unasked.
     press(done_personal);
+    EXPECT_TRUE(ui_window_shown(warrior_screen.personal_window));
+    press(close_personal);
     EXPECT_FALSE(ui_window_shown(warrior_screen.personal_window));
     EXPECT_EQ(read_file("../outside.txt"), "Grim\ntwo lines\n");
     EXPECT_TRUE(std::filesystem::is_symlink("warriors/Grim.txt"));
