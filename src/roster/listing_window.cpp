@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "app/errors.h"
 #include "roster/window_names.h"
@@ -28,8 +29,8 @@ void build_listing() {
     std::string text = listing_text(roster);
     // The listing walks every entry, so the browsing position ends past the last one.
     roster.current_entry = {roster_place::past_last, roster.entries.end()};
-    ui_set_whole_text(text_field, text,
-                      static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX)));
+    const int length = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
+    ui_set_whole_text(text_field, std::move(text), length);
 }
 
 void reset_listing_state() {

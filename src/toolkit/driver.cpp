@@ -18,6 +18,7 @@
 #include <QPushButton>
 
 #include "toolkit/internal.h"
+#include "toolkit/text_view.h"
 
 #include <algorithm>
 
@@ -167,8 +168,9 @@ std::vector<std::string> ui_field_ids(ui_window* window) {
         if (child->objectName().isEmpty() || child->objectName().startsWith("qt_"))
             continue;
         if (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
-            qobject_cast<QListWidget*>(child) || qobject_cast<QComboBox*>(child) ||
-            qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QAbstractSlider*>(child))
+            dynamic_cast<toolkit::text_view*>(child) || qobject_cast<QListWidget*>(child) ||
+            qobject_cast<QComboBox*>(child) || qobject_cast<QAbstractSpinBox*>(child) ||
+            qobject_cast<QAbstractSlider*>(child))
             ids.push_back(child->objectName().toStdString());
     }
     return ids;

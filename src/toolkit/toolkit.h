@@ -75,8 +75,14 @@ std::string ui_get_text(const ui_object* field);
 // Sets a field's text without calling its actions. A one-line field keeps its maximum
 // length: a longer text is cut to it.
 void ui_set_text(ui_object* field, std::string_view text);
-// Sets a multi-line field's whole text and its maximum length in one step.
+// Sets a multi-line field's whole text and its maximum length in one step. A read-only
+// multi-line field shows any length of text at the cost of one screen of it; the second
+// form hands the text over without a copy.
 void ui_set_whole_text(ui_object* field, std::string_view text, int max_length);
+void ui_set_whole_text(ui_object* field, std::string&& text, int max_length);
+inline void ui_set_whole_text(ui_object* field, const char* text, int max_length) {
+    ui_set_whole_text(field, std::string_view(text), max_length);
+}
 // A field's maximum length in bytes (0 when the field has none).
 int ui_max_length(const ui_object* field);
 

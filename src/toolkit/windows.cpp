@@ -322,6 +322,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
         return nullptr;
     }
     widget->setWindowFlag(Qt::Window);
+    toolkit::use_text_views(widget);
     auto window = std::make_unique<ui_window>();
     window->widget = widget;
     window->name = name;
