@@ -23,4 +23,8 @@ std::string listing_text(const roster_list& list);
 // roster; current_entry is past the last entry afterwards. Does not show the window.
 void build_listing();
 
+// The action of the listing table's column heads: sorts the rows by the column clicked,
+// turning the order round on a second click of the same head.
+int sort_listing(ui_object* table, ui_event* event, int code);
+
 void reset_listing_state();

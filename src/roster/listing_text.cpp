@@ -1,10 +1,12 @@
 // The listing text: rows, counts, the duplicates warning, and the style and handedness
 // blocks with their shares.
 #include "roster/listing.h"
+#include "roster/listing_table.h"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,7 @@ constexpr std::array<std::string_view, style_group_count> style_codes = {
     "AB", "BA", "LU", "PL", "PR", "PS", "SL", "ST", "WOS", "TP"};
 constexpr std::array<std::string_view, hand_group_count> hand_labels = {
     "Right Handed", "Left Handed", "Ambidextrous"};
+constexpr std::string_view unknown_label = "Unknown*";
 
 // Equality with ASCII letters folded, as the style and handedness codes are compared.
 bool equals_folded(std::string_view text, std::string_view code) {
@@ -131,25 +134,40 @@ void append_share(std::string& out, int share, std::string_view label) {
     append_padded(out, label, 15);
 }
 
-// Groups with a share of 0 take no column, so the shown ones are packed two to a line.
-// Returns the sum of the shares shown and leaves `column` at 0 or 1.
+// Counts the entries of each style group and each handedness group.
+struct group_counts {
+    std::array<int, style_group_count> styles{};
+    std::array<int, hand_group_count> hands{};
+};
+
+void count_groups(group_counts& counts, const roster_entry& entry) {
+    if (int group = hand_group_of(entry.handed); group >= 0)
+        ++counts.hands[group];
+    if (int group = style_group_of(entry.style); group >= 0)
+        ++counts.styles[group];
+}
+
+// The groups with a share other than 0, in order, then "Unknown*" for what they leave
+// of 100.
 template <std::size_t groups>
-int append_block(std::string& out, const std::array<std::string_view, groups>& labels,
-                 const std::array<int, groups>& counts, int found, int& column) {
+std::vector<listing_share> block_shares(const std::array<std::string_view, groups>& labels,
+                                        const std::array<int, groups>& counts, int found) {
+    std::vector<listing_share> shares;
     int sum = 0;
     for (std::size_t group = 0; group < groups; ++group) {
-        int share = share_of(counts[group], found);
-        if (share != 0) {
-            append_share(out, share, labels[group]);
+        if (int share = share_of(counts[group], found); share != 0) {
+            shares.push_back({labels[group], share});
             sum += share;
-            ++column;
-        }
-        if (column == 2) {
-            out += '\n';
-            column = 0;
         }
     }
-    return sum;
+    if (sum < 100)
+        shares.push_back({unknown_label, 100 - sum});
+    return shares;
+}
+
+listing_shares shares_of_counts(const group_counts& counts, int found) {
+    return {block_shares(style_labels, counts.styles, found),
+            block_shares(hand_labels, counts.hands, found)};
 }
 
 void append_counts(std::string& out, const roster_list& list) {
@@ -162,28 +180,38 @@ void append_counts(std::string& out, const roster_list& list) {
         out += "(Duplicates were found - Please purge)\n\n";
 }
 
-// The style block's "Unknown*" ends its line, completing an open one or standing on a
-// line of its own; the block then ends with an empty line.
-void append_style_block(std::string& out, const std::array<int, style_group_count>& counts,
-                        int found) {
+// The groups shown are packed two to a line. The style block's "Unknown*" ends its
+// line, completing an open one or standing on a line of its own; the block then ends
+// with an empty line.
+void append_style_block(std::string& out, const std::vector<listing_share>& shares) {
     int column = 0;
-    int sum = append_block(out, style_labels, counts, found, column);
-    if (sum < 100) {
-        out.append(10, ' ');
-        append_percent(out, 100 - sum);
-        out += " Unknown*\n";
+    for (const listing_share& share : shares) {
+        if (share.label == unknown_label) {
+            out.append(10, ' ');
+            append_percent(out, share.percent);
+            out += " Unknown*\n";
+            break;
+        }
+        append_share(out, share.percent, share.label);
+        if (++column == 2) {
+            out += '\n';
+            column = 0;
+        }
     }
     out += '\n';
 }
 
 // The handedness block's "Unknown*" is padded like the groups and the text ends without
 // a line end after it.
-void append_hand_block(std::string& out, const std::array<int, hand_group_count>& counts,
-                       int found) {
+void append_hand_block(std::string& out, const std::vector<listing_share>& shares) {
     int column = 0;
-    int sum = append_block(out, hand_labels, counts, found, column);
-    if (sum < 100)
-        append_share(out, 100 - sum, "Unknown*");
+    for (const listing_share& share : shares) {
+        append_share(out, share.percent, share.label);
+        if (share.label != unknown_label && ++column == 2) {
+            out += '\n';
+            column = 0;
+        }
+    }
 }
 
 // A row is some 70 characters when the values fit their columns.
@@ -195,17 +223,21 @@ constexpr std::size_t summary_size = 512;
 std::string listing_text(const roster_list& list) {
     std::string out;
     out.reserve(list.entries.size() * typical_row_size + summary_size);
-    std::array<int, style_group_count> style_counts{};
-    std::array<int, hand_group_count> hand_counts{};
+    group_counts counts;
     for (const roster_entry& entry : list.entries) {
         append_row(out, entry);
-        if (int group = hand_group_of(entry.handed); group >= 0)
-            ++hand_counts[group];
-        if (int group = style_group_of(entry.style); group >= 0)
-            ++style_counts[group];
+        count_groups(counts, entry);
     }
     append_counts(out, list);
-    append_style_block(out, style_counts, list.found_count);
-    append_hand_block(out, hand_counts, list.found_count);
+    const listing_shares shares = shares_of_counts(counts, list.found_count);
+    append_style_block(out, shares.styles);
+    append_hand_block(out, shares.hands);
     return out;
+}
+
+listing_shares shares_of(const roster_list& list) {
+    group_counts counts;
+    for (const roster_entry& entry : list.entries)
+        count_groups(counts, entry);
+    return shares_of_counts(counts, list.found_count);
 }

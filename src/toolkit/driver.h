@@ -43,6 +43,22 @@ bool ui_choose_line(ui_object* list, std::string_view label, int n);
 // Closes the window from its title bar.
 void ui_close_window(ui_window* window);
 
+// Sends key presses to the field (or, when it is null, to the window) as a person types
+// them: `keys` holds key names in Qt's notation separated by blanks ("Ctrl+End",
+// "Page_Down", "Shift+Down"). A key that a shortcut of the window takes goes to the
+// shortcut, as on the screen; Alt+F4 closes the window as the window manager would. False,
+// with the name in `unknown`, when a key name is not known; nothing is sent then.
+bool ui_send_keys(ui_window* window, ui_object* field, std::string_view keys, std::string& unknown);
+// Clicks the head of the table's column (from 0) as a person does to sort it. False when
+// the field is no table, the column does not exist, or the table is not on the screen.
+bool ui_click_table_head(ui_object* table, int column);
+// The text the clipboard holds.
+std::string ui_clipboard_text();
+// Whether one of the lines of the field's text now on the screen is `text` exactly. For a
+// view that shows part of a long text, the lines in sight; for a table, its rows in
+// sight; for a field on no screen, none.
+bool ui_line_on_screen(ui_object* field, std::string_view text);
+
 // What a screen reader announces for the field: its accessible name.
 std::string ui_accessible_name(const ui_object* field);
 // The string IDs of the window's fields that take input or show a text to read: one-

@@ -62,6 +62,11 @@ void enforce_max_length(QWidget* widget);
 // window just loaded, with the field's name, properties and place in the order of Tab.
 void use_text_views(QWidget* window);
 
+// Gives every table of a window just loaded its model, heads and widths (table.cpp).
+void prepare_tables(ui_window* window);
+// A table's rows in the order shown, one line each, the cells separated by a tab.
+QString table_text(QWidget* widget);
+
 // Whether any of the program's windows is on the screen.
 bool any_window_shown();
 // Accessible names from labels, Enter and Escape, and widths in characters, for a

@@ -13,6 +13,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTimeEdit>
 
@@ -42,6 +43,8 @@ QString screen_text_of(const ui_object* field) {
         return group->title();
     if (auto* date_time = qobject_cast<QDateTimeEdit*>(widget))
         return date_time->text();
+    if (qobject_cast<QTableView*>(widget))
+        return toolkit::table_text(widget);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         QStringList labels;
         for (int row = 0; row < list->count(); ++row)

@@ -36,9 +36,11 @@ QFont fixed_font;
 std::map<QObject*, std::unique_ptr<ui_object>> objects;
 std::map<QListWidgetItem*, std::unique_ptr<ui_object>> lines;
 
-// The thirteen kinds of component a window may be made of, with the type numbers the
-// system's resource files stored them under, and the widget classes that stand for them
-// here. A label serves as prompt, icon and title alike.
+// The kinds of component a window may be made of: the thirteen of the system's resource
+// files, with the type numbers those files stored them under, and two of the program's
+// own; and the widget classes that stand for them here. A label serves as prompt, icon
+// and title alike. A read-only text (UIW_TEXT) is shown by the text view of
+// text_view.h, which takes its place when the window is loaded.
 struct component_kind {
     const char* name;
     int number;
@@ -59,6 +61,11 @@ constexpr component_kind component_kinds[] = {
     {"UIW_WINDOW", 1007, {"QWidget", "QDialog"}},
     {"UIW_COMBO_BOX", 1008, {"QComboBox", nullptr}},
     {"UIW_VT_LIST", 1010, {"QListWidget", nullptr}},
+    // Two kinds of the program's own, which no older resource file holds, so their
+    // numbers are past every older one: a table of rows kept by the program, sorted by
+    // its column heads (table.cpp), and pages behind tabs.
+    {"UIW_TABLE", 2001, {"QTableView", nullptr}},
+    {"UIW_TABS", 2002, {"QTabWidget", nullptr}},
 };
 
 const QSet<QString>& known_component_classes() {
@@ -329,6 +336,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
     toolkit::windows().push_back(std::move(window));
     ui_window* loaded = toolkit::windows().back().get();
     prepare_fields(loaded);
+    toolkit::prepare_tables(loaded);
     toolkit::prepare_presentation(widget);
     return loaded;
 }
