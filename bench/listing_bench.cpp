@@ -15,7 +15,9 @@
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/print_export.h"
-#include "roster/roster_file.h"
+#include "roster/roster_callbacks.h"
+#include "roster/roster_load.h"
+#include "roster/roster_record.h"
 #include "roster/warrior_window.h"
 
 namespace {

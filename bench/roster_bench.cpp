@@ -15,8 +15,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 #include "roster/roster_file.h"
+#include "roster/roster_load.h"
+#include "roster/roster_record.h"
 
 namespace {
 

@@ -9,8 +9,10 @@
 #include <iterator>
 #include <list>
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 #include "roster/roster_file.h"
+#include "roster/roster_load.h"
+#include "roster/roster_record.h"
 #include "support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "roster/roster_file.h"
+#include "roster/roster_record.h"
 #include "support.h"
 
 namespace {

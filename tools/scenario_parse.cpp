@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // is null has no function yet; its buttons do nothing.
 #include "app/callbacks.h"
 
-#include "app/errors.h"
 #include "app/info_viewer.h"
+#include "base/errors.h"
 #include "optimizer/optimize_window.h"
 #include "roster/print_export.h"
-#include "roster/roster_file.h"
+#include "roster/roster_callbacks.h"
 #include "roster/warrior_window.h"
-#include "tables/personal_screen.h"
-#include "tables/stat_screen.h"
 #include "warrior/chooser.h"
 #include "warrior/history_screen.h"
+#include "warrior/personal_screen.h"
+#include "warrior/stat_screen.h"
 
 const callback_entry callback_table[callback_count] = {
     {"delete_warrior", delete_warrior},

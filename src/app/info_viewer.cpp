@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/errors.h"
-#include "app/fields.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/fields.h"
+#include "base/text_io.h"
 
 ui_window* view_window = nullptr;
 

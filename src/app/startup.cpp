@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "app/callbacks.h"
-#include "app/errors.h"
-#include "app/fields.h"
+#include "base/errors.h"
+#include "base/fields.h"
 #include "roster/modes.h"
-#include "roster/roster_file.h"
+#include "roster/roster.h"
 #include "tables/game_tables.h"
 
 ui_window* main_window = nullptr;

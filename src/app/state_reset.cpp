@@ -1,19 +1,18 @@
 // One reset per subsystem, called in turn.
 #include "app/state_reset.h"
 
-#include "app/errors.h"
 #include "app/info_viewer.h"
 #include "app/startup.h"
+#include "base/errors.h"
 #include "optimizer/optimizer_state.h"
 #include "roster/listing.h"
-#include "roster/roster_file.h"
 #include "roster/warrior_window.h"
 #include "tables/game_tables.h"
 #include "tables/lookups.h"
-#include "tables/personal_screen.h"
-#include "tables/stat_screen.h"
 #include "warrior/chooser.h"
 #include "warrior/history_screen.h"
+#include "warrior/personal_screen.h"
+#include "warrior/stat_screen.h"
 #include "warrior/warrior_detail.h"
 
 void reset_program_state() {

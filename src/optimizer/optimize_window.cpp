@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/errors.h"
-#include "app/fields.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/fields.h"
+#include "base/text_io.h"
 #include "optimizer/optimize_fields.h"
 #include "optimizer/overview.h"
 #include "optimizer/results.h"

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "tables/wrapping.h"
+#include "base/wrapping.h"
 
 namespace {
 

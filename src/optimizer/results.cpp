@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "tables/wrapping.h"
+#include "base/wrapping.h"
 
 long long stat_sum(const stat_values& stats) {
     long long sum = 0;

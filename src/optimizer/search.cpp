@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tables/wrapping.h"
+#include "base/wrapping.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // The file-name window ASK_WINDOW: asked for by the listing window's print and export
 // buttons, confirmed by run_print. The program keeps no handle to it; run_print reaches
 // it through the pressed button.
-#include "app/errors.h"
-#include "app/fields.h"
+#include "base/errors.h"
+#include "base/fields.h"
 #include "roster/modes.h"
 #include "roster/print_export.h"
+#include "roster/roster_callbacks.h"
 #include "roster/window_names.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "roster/listing_table.h"
 #include "roster/window_names.h"
 

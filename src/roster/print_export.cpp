@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <ostream>
 
-#include "app/errors.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/text_io.h"
 #include "roster/listing.h"
-#include "roster/roster_file.h"
+#include "roster/roster_record.h"
 #include "roster/window_names.h"
 
 namespace {

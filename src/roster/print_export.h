@@ -28,9 +28,3 @@ bool write_export_file(const std::string& path, const roster_entries& entries);
 // written. export_roster leaves current_entry past the last entry.
 void print_to_file(const std::string& path);
 void export_roster(const std::string& path);
-
-// Callbacks: ask for a file name to print to (ask_mode 1) or export to (ask_mode 2);
-// take the name from ASK_WINDOW, remove the window and print or export.
-int ask_print(ui_object* object, ui_event* event, int code);
-int ask_data(ui_object* object, ui_event* event, int code);
-int run_print(ui_object* object, ui_event* event, int code);

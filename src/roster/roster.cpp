@@ -2,8 +2,6 @@
 // that the browsing screens share.
 #include "roster/roster.h"
 
-#include "roster/roster_file.h"
-
 roster_list roster;
 roster_entry blank_entry;
 

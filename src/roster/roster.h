@@ -2,7 +2,8 @@
 // and then ID number, with the summary of that load and the position the screens browse.
 //
 // The roster is not a cache of tqd.dat: it holds only the records that matched the
-// criteria of the last search or listing. The file operations are in roster_file.h.
+// criteria of the last search or listing. The file operations are in roster_file.h,
+// roster_record.h and roster_load.h.
 #pragma once
 
 #include <list>
@@ -53,6 +54,13 @@ struct roster_list {
 extern roster_list roster;
 // A roster_entry with all eleven texts empty, made at start-up; never part of the list.
 extern roster_entry blank_entry;
+
+// Sets up the empty roster, current_entry before the first entry.
+void init_link();
+// Sets all eleven texts of the entry to empty texts.
+void make_blank_entry(roster_entry& entry);
+// Removes all entries; current_entry goes before the first. The load summary stays.
+void clear_roster();
 
 // The entry current_entry stands on (blank_entry when on_blank), or null before the
 // first and past the last entry.

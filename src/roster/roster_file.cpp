@@ -1,5 +1,5 @@
 // The operations that change the roster file: append one record, delete a warrior's
-// records, purge the duplicates; and run_purge, the callback around the purge.
+// records, purge the duplicates.
 //
 // delete_from_file and purge_roster write the whole new roster into one temporary file
 // beside tqd.dat and rename it over tqd.dat only when it is complete (replace_file), so a
@@ -12,9 +12,11 @@
 #include <string_view>
 #include <utility>
 
-#include "app/errors.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/text_io.h"
 #include "roster/roster_file.h"
+#include "roster/roster_load.h"
+#include "roster/roster_record.h"
 
 namespace {
 
@@ -187,13 +189,4 @@ void purge_roster() {
     // Emptied whether or not the file could be written: the roster held every record
     // only for the purge.
     clear_roster();
-}
-
-int run_purge(ui_object*, ui_event*, int code) {
-    if (code != EVENT_SELECT)
-        return code;
-    ui_set_busy_cursor(true);
-    purge_roster();
-    ui_set_busy_cursor(false);
-    return code;
 }

@@ -23,9 +23,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/errors.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/text_io.h"
 #include "roster/roster_file.h"
+#include "roster/roster_load.h"
+#include "roster/roster_record.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/text_io.h"
-#include "roster/roster_file.h"
+#include "base/text_io.h"
+#include "roster/roster_record.h"
 
 namespace {
 

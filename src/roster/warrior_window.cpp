@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/errors.h"
-#include "app/fields.h"
+#include "base/errors.h"
+#include "base/fields.h"
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/window_names.h"

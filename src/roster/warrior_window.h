@@ -2,8 +2,8 @@
 // add records, to give the criteria of a search or a listing, and to step through the
 // entries a load placed in the roster, as warrior_mode says (modes.h).
 //
-// This file fills the window and reads it back; the buttons' callbacks are declared
-// here too and live in warrior_callbacks.cpp. It does not read or write the roster file
+// This file fills the window and reads it back; the buttons' callbacks are in
+// roster_callbacks.h. It does not read or write the roster file
 // itself: that is roster_file.h.
 #pragma once
 
@@ -26,14 +26,5 @@ void set_params();
 // entry in the warrior window (mode_browse) or the listing (mode_listing); at the end of
 // the roster the window is removed. The busy cursor is back to normal afterwards.
 void show_current(ui_object* object);
-
-// Callbacks of the main window: open the warrior window to add, to search, to list.
-int add_warrior(ui_object* object, ui_event* event, int code);
-int search_warrior(ui_object* object, ui_event* event, int code);
-int list_warrior(ui_object* object, ui_event* event, int code);
-// Callbacks of the warrior window (done_warrior also closes the listing window).
-int done_warrior(ui_object* object, ui_event* event, int code);
-int next_warrior(ui_object* object, ui_event* event, int code);
-int delete_warrior(ui_object* object, ui_event* event, int code);
 
 void reset_warrior_window_state();

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "tables/table_files.h"
 
 game_table_set game_tables;

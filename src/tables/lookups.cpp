@@ -2,9 +2,9 @@
 // quickness_letter.
 #include "tables/lookups.h"
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 
-#include "tables/wrapping.h"
+#include "base/wrapping.h"
 
 skill_values skill_totals{};
 

@@ -20,7 +20,7 @@
 #include <array>
 #include <string>
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 #include "tables/table_files.h"
 
 namespace {

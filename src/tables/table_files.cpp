@@ -2,7 +2,7 @@
 // comment lines, words, and patterns matched as formatted input matches them.
 #include "tables/table_files.h"
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 
 bool read_table_line(std::istream& in, std::string& line) {
     return read_line_piece(in, line, table_line_limit);

@@ -7,12 +7,12 @@
 #include <new>
 #include <system_error>
 
-#include "app/errors.h"
-#include "app/fields.h"
-#include "app/text_io.h"
-#include "tables/personal_screen.h"
+#include "base/errors.h"
+#include "base/fields.h"
+#include "base/text_io.h"
 #include "warrior/dir_scan.h"
 #include "warrior/file_name.h"
+#include "warrior/personal_screen.h"
 #include "warrior/warrior_detail.h"
 #include "warrior/warrior_file.h"
 

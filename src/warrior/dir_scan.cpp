@@ -1,7 +1,7 @@
 // first_dir_entry and next_dir_entry over the standard library's folder iterator.
 #include "warrior/dir_scan.h"
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // in the roster, shown in the warrior window as a search result is.
 #include <string>
 
-#include "app/fields.h"
+#include "base/fields.h"
 #include "roster/modes.h"
 #include "roster/roster.h"
-#include "roster/roster_file.h"
+#include "roster/roster_load.h"
 #include "roster/warrior_window.h"
 #include "warrior/history_names.h"
 #include "warrior/history_page.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/errors.h"
-#include "app/fields.h"
+#include "base/errors.h"
+#include "base/fields.h"
 #include "warrior/history_names.h"
 #include "warrior/history_page.h"
 #include "warrior/warrior_detail.h"

@@ -50,8 +50,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/errors.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/text_io.h"
 #include "warrior/file_name.h"
 
 namespace {

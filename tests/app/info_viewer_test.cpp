@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "app/errors.h"
 #include "app/info_viewer.h"
 #include "app/startup.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/text_io.h"
 #include "support/fixtures.h"
 #include "support/program.h"
 

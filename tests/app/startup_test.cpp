@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/callbacks.h"
-#include "app/errors.h"
 #include "app/startup.h"
+#include "base/errors.h"
 #include "support/fixtures.h"
 #include "support/program.h"
 #include "toolkit/driver.h"

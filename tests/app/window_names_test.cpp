@@ -102,7 +102,7 @@ TEST(window_names, every_string_id_and_window_the_code_asks_for_exists) {
     // The program's own code; the toolkit asks for no field by name.
     std::string code;
     for (const char* folder :
-         {"/src/app", "/src/roster", "/src/warrior", "/src/tables", "/src/optimizer"})
+         {"/src/base", "/src/app", "/src/roster", "/src/warrior", "/src/tables", "/src/optimizer"})
         code += all_files(folder, ".cpp") + all_files(folder, ".h");
     for (const std::string& word : matches(code, std::regex(R"re("([A-Z][A-Z0-9_]*)")re"))) {
         if (not_ids.count(word))

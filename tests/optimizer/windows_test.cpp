@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/callbacks.h"
-#include "app/errors.h"
+#include "base/errors.h"
 #include "optimizer/optimize_fields.h"
 #include "optimizer/optimize_window.h"
 #include "optimizer/overview.h"

@@ -12,6 +12,8 @@
 #include "roster/listing.h"
 #include "roster/print_export.h"
 #include "roster/roster_file.h"
+#include "roster/roster_load.h"
+#include "roster/roster_record.h"
 #include "roster/window_names.h"
 #include "support/fixtures.h"
 

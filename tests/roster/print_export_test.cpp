@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/errors.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/text_io.h"
 #include "roster/print_export.h"
-#include "roster/roster_file.h"
+#include "roster/roster_load.h"
 #include "support/fixtures.h"
 
 namespace {

@@ -10,6 +10,8 @@
 #include "roster/listing.h"
 #include "roster/print_export.h"
 #include "roster/roster_file.h"
+#include "roster/roster_load.h"
+#include "roster/roster_record.h"
 #include "support/disk_faults.h"
 #include "support/fixtures.h"
 

@@ -10,9 +10,11 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "app/errors.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/text_io.h"
+#include "roster/roster_callbacks.h"
 #include "roster/roster_file.h"
+#include "roster/roster_record.h"
 #include "roster_entries.h"
 #include "roster_reference.h"
 #include "support/fixtures.h"

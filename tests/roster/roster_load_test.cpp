@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "roster/roster_file.h"
+#include "roster/roster_load.h"
+#include "roster/roster_record.h"
 #include "roster_entries.h"
 #include "roster_reference.h"
 #include "support/fixtures.h"

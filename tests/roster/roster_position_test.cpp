@@ -1,7 +1,7 @@
 // The roster's position: set-up, clearing and the moves the browsing screens share.
 #include <gtest/gtest.h>
 
-#include "roster/roster_file.h"
+#include "roster/roster.h"
 
 namespace {
 roster_entry named(const char* name) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "roster/roster_file.h"
+#include "roster/roster_record.h"
 #include "support/fixtures.h"
 
 namespace {

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 #include "roster/roster_file.h"
+#include "roster/roster_load.h"
+#include "roster/roster_record.h"
 
 // Failure messages show the texts of an entry, not its bytes.
 inline void PrintTo(const roster_entry& e, std::ostream* out) {

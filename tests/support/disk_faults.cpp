@@ -14,8 +14,8 @@
 #include <iostream>
 #include <optional>
 
-#include "app/errors.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/text_io.h"
 #include "support/fixtures.h"
 
 namespace fs = std::filesystem;

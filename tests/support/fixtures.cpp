@@ -1,7 +1,7 @@
 // Fixture and file helpers for the unit tests.
 #include "support/fixtures.h"
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 
 #include <filesystem>
 #include <fstream>

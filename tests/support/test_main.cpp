@@ -10,9 +10,18 @@
 #include <string>
 
 #include "app/state_reset.h"
+#include "toolkit/driver.h"
 #include "toolkit/toolkit.h"
 
 namespace {
+
+// Takes every window off the screen, so a window a test showed is not counted by the next
+// test of the same executable.
+void remove_shown_windows() {
+    for (const std::string& name : ui_shown_window_names())
+        while (ui_window* window = ui_latest_shown_window(name))
+            ui_remove_window(window);
+}
 
 class fresh_directory_listener : public testing::EmptyTestEventListener {
     std::filesystem::path origin_;
@@ -30,6 +39,7 @@ class fresh_directory_listener : public testing::EmptyTestEventListener {
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        remove_shown_windows();
         reset_program_state();
         std::filesystem::current_path(origin_);
         std::error_code ignored;

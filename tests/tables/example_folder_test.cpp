@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/text_io.h"
-#include "roster/roster_file.h"
+#include "base/text_io.h"
+#include "roster/roster_record.h"
 #include "support/fixtures.h"
 
 namespace {

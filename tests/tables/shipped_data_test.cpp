@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "support/fixtures.h"
 #include "table_test_support.h"
 

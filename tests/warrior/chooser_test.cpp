@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/errors.h"
 #include "app/startup.h"
+#include "base/errors.h"
 #include "support/fixtures.h"
 #include "support/program.h"
-#include "tables/personal_screen.h"
 #include "toolkit/driver.h"
 #include "warrior/chooser.h"
+#include "warrior/personal_screen.h"
 #include "warrior/warrior_detail.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // the roster holds nobody of that name: nothing is shown, touched or reported.
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
-#include "app/fields.h"
 #include "app/startup.h"
+#include "base/errors.h"
+#include "base/fields.h"
 #include "roster/modes.h"
 #include "roster/warrior_window.h"
 #include "support/fixtures.h"

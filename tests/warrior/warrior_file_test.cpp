@@ -6,8 +6,8 @@
 #include <random>
 #include <sstream>
 
-#include "app/errors.h"
-#include "app/text_io.h"
+#include "base/errors.h"
+#include "base/text_io.h"
 #include "support/fixtures.h"
 #include "warrior/file_name.h"
 #include "warrior/warrior_file.h"

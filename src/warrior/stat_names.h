@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "tables/win_loss.h"
+#include "warrior/win_loss.h"
 
 inline constexpr std::string_view stat_window_resource = "TQ.DAT~STAT_WINDOW";
 

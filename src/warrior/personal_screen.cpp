@@ -1,16 +1,16 @@
 // The personal screen's window: filling it from the current record, reading it back,
 // opening it empty and closing it with the record saved.
-#include "tables/personal_screen.h"
+#include "warrior/personal_screen.h"
 
 #include <new>
 
-#include "app/errors.h"
-#include "app/fields.h"
-#include "tables/personal_fields.h"
-#include "tables/personal_figures.h"
-#include "tables/personal_names.h"
-#include "tables/stat_screen.h"
+#include "base/errors.h"
+#include "base/fields.h"
 #include "warrior/history_screen.h"
+#include "warrior/personal_fields.h"
+#include "warrior/personal_figures.h"
+#include "warrior/personal_names.h"
+#include "warrior/stat_screen.h"
 #include "warrior/warrior_file.h"
 
 ui_window* personal_window = nullptr;

@@ -1,9 +1,9 @@
 // The win/loss screen's ratios and totals.
-#include "tables/win_loss.h"
+#include "warrior/win_loss.h"
 
 #include <cstdio>
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 
 std::string win_ratio_text(int wins, int losses) {
     // Single precision, as the figures have always been computed. printf rounds a value

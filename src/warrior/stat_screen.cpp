@@ -1,14 +1,14 @@
 // show_stat, set_stats, get_stats and done_stat over the current warrior_detail.
-#include "tables/stat_screen.h"
+#include "warrior/stat_screen.h"
 
 #include <optional>
 #include <string>
 
-#include "app/errors.h"
-#include "app/fields.h"
-#include "tables/stat_names.h"
-#include "tables/win_loss.h"
+#include "base/errors.h"
+#include "base/fields.h"
+#include "warrior/stat_names.h"
 #include "warrior/warrior_detail.h"
+#include "warrior/win_loss.h"
 
 ui_window* stat_window = nullptr;
 

@@ -1,5 +1,5 @@
 // Field access by string ID, with missing fields named on standard error.
-#include "app/fields.h"
+#include "base/fields.h"
 
 #include <iostream>
 

@@ -1,14 +1,16 @@
-// The callbacks of the warrior window and of the main window's roster buttons: what
-// done_warrior, next_warrior and delete_warrior do in each warrior_mode.
+// The callbacks of the warrior window and of the main window's roster buttons, run_purge
+// among them: what done_warrior, next_warrior and delete_warrior do in each warrior_mode.
 //
 // Some steps look odd but are the roster's own and players' files rely on them:
 // next_warrior appends whatever the window holds in every mode, done_warrior in
 // mode_browse appends the shown entry again, and a deleted entry stays in the roster in
 // memory (only the file changes). Every callback leaves the normal cursor behind.
-#include "app/errors.h"
+#include "roster/roster_callbacks.h"
+#include "base/errors.h"
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/roster_file.h"
+#include "roster/roster_load.h"
 #include "roster/warrior_window.h"
 
 namespace {
@@ -128,4 +130,13 @@ int next_warrior(ui_object*, ui_event*, int code) {
 
 int delete_warrior(ui_object*, ui_event*, int code) {
     return on_select(code, delete_shown);
+}
+
+int run_purge(ui_object*, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    ui_set_busy_cursor(true);
+    purge_roster();
+    ui_set_busy_cursor(false);
+    return code;
 }

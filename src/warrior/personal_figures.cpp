@@ -2,13 +2,13 @@
 //
 // The rates are computed in single precision, as they always have been: the figures the
 // screen shows depend on it (one skill point over 200 trainings shows 0.00, not 0.01).
-#include "tables/personal_figures.h"
+#include "warrior/personal_figures.h"
 
 #include <cstdio>
 
-#include "app/text_io.h"
+#include "base/text_io.h"
+#include "base/wrapping.h"
 #include "tables/lookups.h"
-#include "tables/wrapping.h"
 
 namespace {
 

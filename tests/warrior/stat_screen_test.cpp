@@ -2,12 +2,12 @@
 // not open, and once its record is released or replaced closing it stores nothing.
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
-#include "app/fields.h"
 #include "app/startup.h"
+#include "base/errors.h"
+#include "base/fields.h"
 #include "support/fixtures.h"
 #include "support/program.h"
-#include "tables/stat_screen.h"
+#include "warrior/stat_screen.h"
 #include "warrior/warrior_detail.h"
 
 namespace {

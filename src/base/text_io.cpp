@@ -1,5 +1,5 @@
 // Line reading, "%d" numbers and whole-file replacement for the system's text files.
-#include "app/text_io.h"
+#include "base/text_io.h"
 
 #include <climits>
 #include <cstdio>

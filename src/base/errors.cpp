@@ -1,10 +1,10 @@
 // Error window, held start-up messages, ok_error and run_quit.
-#include "app/errors.h"
+#include "base/errors.h"
 
 #include <iostream>
 #include <utility>
 
-#include "app/fields.h"
+#include "base/fields.h"
 
 ui_window* error_window = nullptr;
 unsigned short error_code = 0;

@@ -3,12 +3,12 @@
 // it as its parent.
 #include <string>
 
-#include "app/errors.h"
-#include "app/fields.h"
-#include "tables/personal_names.h"
-#include "tables/personal_screen.h"
-#include "tables/stat_screen.h"
+#include "base/errors.h"
+#include "base/fields.h"
 #include "warrior/history_screen.h"
+#include "warrior/personal_names.h"
+#include "warrior/personal_screen.h"
+#include "warrior/stat_screen.h"
 #include "warrior/warrior_file.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/text_io.h"
+#include "base/text_io.h"
 #include "support/fixtures.h"
 
 namespace fs = std::filesystem;

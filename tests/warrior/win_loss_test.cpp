@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "tables/win_loss.h"
+#include "warrior/win_loss.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "app/startup.h"
 #include "support/fixtures.h"
 #include "support/program.h"
-#include "tables/personal_fields.h"
-#include "tables/personal_names.h"
-#include "tables/personal_screen.h"
 #include "toolkit/driver.h"
+#include "warrior/personal_fields.h"
+#include "warrior/personal_names.h"
+#include "warrior/personal_screen.h"
 
 namespace {
 

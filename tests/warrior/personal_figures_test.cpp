@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tables/lookups.h"
-#include "tables/personal_figures.h"
+#include "warrior/personal_figures.h"
 
 namespace {
 

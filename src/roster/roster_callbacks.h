@@ -1,0 +1,25 @@
+// The callbacks of the roster's buttons: the main window's, the warrior window's, the
+// listing window's and the file-name window's. They read the windows and call the
+// roster's plain functions; the warrior window's are in roster_callbacks.cpp, the
+// file-name window's in ask_window.cpp.
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+// Callbacks of the main window: open the warrior window to add, to search, to list.
+int add_warrior(ui_object* object, ui_event* event, int code);
+int search_warrior(ui_object* object, ui_event* event, int code);
+int list_warrior(ui_object* object, ui_event* event, int code);
+// Callbacks of the warrior window (done_warrior also closes the listing window).
+int done_warrior(ui_object* object, ui_event* event, int code);
+int next_warrior(ui_object* object, ui_event* event, int code);
+int delete_warrior(ui_object* object, ui_event* event, int code);
+
+// Callbacks: ask for a file name to print to (ask_mode 1) or export to (ask_mode 2);
+// take the name from ASK_WINDOW, remove the window and print or export.
+int ask_print(ui_object* object, ui_event* event, int code);
+int ask_data(ui_object* object, ui_event* event, int code);
+int run_print(ui_object* object, ui_event* event, int code);
+
+// Callback: purges the roster file under the busy cursor.
+int run_purge(ui_object* object, ui_event* event, int code);

@@ -1,0 +1,25 @@
+// One record of the roster file tqd.dat, read from and written to a stream; the layout
+// of the record is drawn at the top of roster_record.cpp.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "roster/roster.h"
+
+// The version line that the whole-file rewrites put first.
+inline constexpr std::string_view roster_version = "3.3";
+
+// Reads one record from the stream's position (skipping a version line first); nothing
+// when the file has ended before the record's first line. A record cut short by the end
+// of the file is returned with the fields it did not reach empty.
+std::optional<roster_entry> get_war(std::istream& file);
+// As get_war, into an entry whose texts' storage is reused (every text is replaced);
+// false when the file has ended before the record's first line.
+bool read_roster_record(std::istream& file, roster_entry& entry);
+// Writes the entry as one record.
+void write_record(std::ostream& file, const roster_entry& entry);
+// Writes the version line "3.3" (the whole-file rewrites and the export put it first).
+void write_version_line(std::ostream& file);
