@@ -144,25 +144,26 @@ void delete_from_file(const roster_entry& entry) {
     std::error_code failed;
     std::filesystem::remove(roster_copy_name, failed);
     std::filesystem::copy_file(roster_file_name, roster_copy_name, failed);
-    std::ifstream copy;
-    if (!failed)
-        copy.open(roster_copy_name, std::ios::binary);
-    if (failed || !copy) {
+    // The copy is read whole, in one go, and its records parsed in place.
+    std::string bytes;
+    if (failed || !read_whole_file(roster_copy_name, bytes)) {
         report_error(0, "Error 133: Could not open tempfile");
         std::filesystem::remove(roster_copy_name, failed);
         return;
     }
     rewrite_roster_file([&](std::ostream& out) {
+        roster_bytes copy{bytes};
         roster_entry record;
+        std::string kept;
         while (read_roster_record(copy, record)) {
             // Records with an empty name are never written, so they go as well.
             bool of_warrior = record.id == entry.id && record.arena == entry.arena;
             if (!of_warrior && !record.name.empty())
-                write_record(out, record);
+                append_record(kept, record);
         }
-        return !copy.bad();
+        out.write(kept.data(), static_cast<std::streamsize>(kept.size()));
+        return true;
     });
-    copy.close();
     std::filesystem::remove(roster_copy_name, failed);
 }
 
@@ -171,8 +172,10 @@ void purge_roster() {
     if (load_roster(everything) == 0)
         return;
     rewrite_roster_file([](std::ostream& out) {
-        // One walk along the roster: each run is purged of its duplicates, then written.
+        // One walk along the roster: each run is purged of its duplicates, then added to
+        // the new file's bytes, which go to the disk in one write.
         roster_entries& entries = roster.entries;
+        std::string kept;
         for (auto run = entries.begin(); run != entries.end();) {
             const roster_entries::iterator run_end = end_of_run(run, entries.end());
             for (run = keep_fullest_of_each_pair(entries, run, run_end); run != run_end; ++run) {
@@ -181,9 +184,10 @@ void purge_roster() {
                 if (is_ws(run->style))
                     run->style = "WOS";
                 if (!run->name.empty())
-                    write_record(out, *run);
+                    append_record(kept, *run);
             }
         }
+        out.write(kept.data(), static_cast<std::streamsize>(kept.size()));
         return true;
     });
     // Emptied whether or not the file could be written: the roster held every record

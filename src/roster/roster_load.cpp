@@ -124,12 +124,14 @@ bool entry_matches(const roster_entry& criteria, const roster_entry& entry) {
 }
 
 int load_roster(const roster_entry& criteria) {
-    std::ifstream file(roster_file_name, std::ios::binary);
-    std::error_code ignored;
-    if (!file || std::filesystem::is_directory(roster_file_name, ignored)) {
+    // The file is read whole, in one go, and parsed in place; nothing points into it
+    // afterwards, so another program changing it changes nothing loaded.
+    std::string bytes;
+    if (!read_whole_file(roster_file_name, bytes)) {
         report_error(0, "Error 111 - Could not read tqd.dat");
         return 0;
     }
+    roster_bytes file{bytes};
     clear_roster();
     roster.duplicates_found = false;
     int total = 0;

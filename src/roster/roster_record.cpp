@@ -110,46 +110,97 @@ void append_note(std::string& out, std::string_view note) {
     out += note.substr(start);
 }
 
-// Reads one line of a record. Every CR before the line end goes, not only the one of a
-// CR LF: a file copied in text mode twice ends its lines with CR CR LF, and a text that
-// kept a CR at its end would lose it at the next reading after a rewrite anyway.
-bool read_record_line(std::istream& file, std::string& line) {
-    if (!read_line(file, line))
-        return false;
+// Every CR before the line end goes, not only the one of a CR LF: a file copied in text
+// mode twice ends its lines with CR CR LF, and a text that kept a CR at its end would lose
+// it at the next reading after a rewrite anyway.
+std::string_view without_carriage_returns(std::string_view line) {
     while (!line.empty() && line.back() == '\r')
-        line.pop_back();
+        line.remove_suffix(1);
+    return line;
+}
+
+// The lines of a stream, one at a time; each line's bytes last until the next one.
+class stream_lines {
+  public:
+    explicit stream_lines(std::istream& file) : file(file) {}
+    bool next(std::string_view& line) {
+        if (!read_line(file, buffer))
+            return false;
+        line = without_carriage_returns(buffer);
+        return true;
+    }
+
+  private:
+    std::istream& file;
+    // It keeps its storage from one record to the next, as the entry's texts do.
+    static inline std::string buffer;
+};
+
+// The lines of a whole file held in memory, read in place. A line ends at each LF; a last
+// line without one is still a line; nothing is left after the last line end.
+class byte_lines {
+  public:
+    explicit byte_lines(roster_bytes& file) : file(file) {}
+    bool next(std::string_view& line) {
+        const std::string_view bytes = file.bytes;
+        if (file.at >= bytes.size())
+            return false;
+        std::size_t end = bytes.find('\n', file.at);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        line = without_carriage_returns(bytes.substr(file.at, end - file.at));
+        file.at = end + 1;
+        return true;
+    }
+
+  private:
+    roster_bytes& file;
+};
+
+// One record from either source: both readers share every rule of the format.
+template <typename lines> bool read_record_from(lines& file, roster_entry& entry) {
+    make_blank_entry(entry);
+    std::string_view line;
+    if (!file.next(line))
+        return false;
+    if (is_version_line(line) && !file.next(line))
+        return false;
+    entry.name.assign(line);
+    // The end of the file may come anywhere inside a record: it ends the record, and the
+    // fields not reached stay empty.
+    if (!file.next(line))
+        return true;
+    split_words(line, std::array{&entry.id, &entry.arena, &entry.size});
+    if (!file.next(line))
+        return true;
+    entry.team.assign(line);
+    if (!file.next(line))
+        return true;
+    split_words(line, std::array{&entry.style, &entry.handed});
+    for (std::string* text : {&entry.weapon, &entry.armor, &entry.tactic}) {
+        if (!file.next(line))
+            return true;
+        text->assign(line);
+    }
+    // A last note line without a line end (a file cut short) still gets one, so every
+    // note read from a file ends with a line end.
+    while (file.next(line) && !is_end_line(line)) {
+        entry.note += line;
+        entry.note += '\n';
+    }
     return true;
 }
 
 } // namespace
 
 bool read_roster_record(std::istream& file, roster_entry& entry) {
-    // Lines 2 and 4 and the note lines pass through here; it keeps its storage from one
-    // record to the next, as the entry's texts do.
-    static std::string line;
-    make_blank_entry(entry);
-    if (!read_record_line(file, entry.name))
-        return false;
-    if (is_version_line(entry.name) && !read_record_line(file, entry.name))
-        return false;
-    // The end of the file may come anywhere inside a record: it ends the record, and the
-    // fields not reached stay empty.
-    if (!read_record_line(file, line))
-        return true;
-    split_words(line, std::array{&entry.id, &entry.arena, &entry.size});
-    if (!read_record_line(file, entry.team) || !read_record_line(file, line))
-        return true;
-    split_words(line, std::array{&entry.style, &entry.handed});
-    if (!read_record_line(file, entry.weapon) || !read_record_line(file, entry.armor) ||
-        !read_record_line(file, entry.tactic))
-        return true;
-    // A last note line without a line end (a file cut short) still gets one, so every
-    // note read from a file ends with a line end.
-    while (read_record_line(file, line) && !is_end_line(line)) {
-        entry.note += line;
-        entry.note += '\n';
-    }
-    return true;
+    stream_lines lines(file);
+    return read_record_from(lines, entry);
+}
+
+bool read_roster_record(roster_bytes& file, roster_entry& entry) {
+    byte_lines lines(file);
+    return read_record_from(lines, entry);
 }
 
 std::optional<roster_entry> get_war(std::istream& file) {
@@ -159,11 +210,7 @@ std::optional<roster_entry> get_war(std::istream& file) {
     return entry;
 }
 
-void write_record(std::ostream& file, const roster_entry& entry) {
-    std::string out;
-    out.reserve(entry.name.size() + entry.id.size() + entry.arena.size() + entry.size.size() +
-                entry.team.size() + entry.style.size() + entry.handed.size() + entry.weapon.size() +
-                entry.armor.size() + entry.tactic.size() + entry.note.size() + 32);
+void append_record(std::string& out, const roster_entry& entry) {
     append_line(out, entry.name);
     // "%s %s %s\n" and "%s %s\n": an empty word still leaves its blank.
     out += entry.id;
@@ -187,6 +234,14 @@ void write_record(std::ostream& file, const roster_entry& entry) {
         out += platform_line_end;
     }
     append_line(out, end_mark);
+}
+
+void write_record(std::ostream& file, const roster_entry& entry) {
+    std::string out;
+    out.reserve(entry.name.size() + entry.id.size() + entry.arena.size() + entry.size.size() +
+                entry.team.size() + entry.style.size() + entry.handed.size() + entry.weapon.size() +
+                entry.armor.size() + entry.tactic.size() + entry.note.size() + 32);
+    append_record(out, entry);
     file.write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 
