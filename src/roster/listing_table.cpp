@@ -3,16 +3,10 @@
 #include "roster/listing_table.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/text_io.h"
 
 namespace {
-
-std::array<std::string_view, listing_column_count> shown_texts(const roster_entry& entry) {
-    return {entry.name, entry.arena,  entry.id,     entry.style,
-            entry.size, entry.handed, entry.weapon, entry.armor};
-}
 
 // Byte order with ASCII letters folded, so "bob" stands beside "Bob".
 bool folded_less(std::string_view a, std::string_view b) {
@@ -46,52 +40,42 @@ std::vector<std::uint32_t> sorted_rows(std::vector<std::pair<key, std::uint32_t>
 
 } // namespace
 
-std::string_view listing_rows::cell(std::size_t row, int column) const {
-    const std::size_t at = row * listing_column_count + static_cast<std::size_t>(column);
-    if (column < 0 || column >= listing_column_count || at >= ends.size())
+std::string_view listing_cell(const roster_entry_view& entry, int column) {
+    switch (column) {
+    case column_name:
+        return entry.name;
+    case column_arena:
+        return entry.arena;
+    case column_id:
+        return entry.id;
+    case column_style:
+        return entry.style;
+    case column_size:
+        return entry.size;
+    case column_handed:
+        return entry.handed;
+    case column_weapon:
+        return entry.weapon;
+    case column_armor:
+        return entry.armor;
+    default:
         return {};
-    const std::size_t begin = at == 0 ? 0 : ends[at - 1];
-    return std::string_view(bytes).substr(begin, ends[at] - begin);
-}
-
-listing_rows make_listing_rows(const roster_entries& entries) {
-    listing_rows rows;
-    std::size_t total = 0;
-    for (const roster_entry& entry : entries)
-        for (std::string_view text : shown_texts(entry))
-            total += text.size();
-    // The offsets are 32 bits wide: rows past 4 GiB of shown text (far beyond any memory
-    // that could hold such a roster twice) are left out of the table.
-    constexpr std::size_t limit = std::numeric_limits<std::uint32_t>::max();
-    rows.bytes.reserve(std::min(total, limit));
-    rows.ends.reserve(entries.size() * listing_column_count);
-    for (const roster_entry& entry : entries) {
-        const std::array<std::string_view, listing_column_count> texts = shown_texts(entry);
-        std::size_t size = 0;
-        for (std::string_view text : texts)
-            size += text.size();
-        if (rows.bytes.size() + size > limit)
-            break;
-        for (std::string_view text : texts) {
-            rows.bytes += text;
-            rows.ends.push_back(static_cast<std::uint32_t>(rows.bytes.size()));
-        }
     }
-    return rows;
 }
 
-std::vector<std::uint32_t> listing_order(const listing_rows& rows, int column, bool descending) {
-    const auto count = static_cast<std::uint32_t>(rows.size());
+std::vector<std::uint32_t> listing_order(const roster_entries& entries, int column,
+                                         bool descending) {
+    const auto count = static_cast<std::uint32_t>(entries.size());
     if (column == column_arena || column == column_id) {
         std::vector<std::pair<int, std::uint32_t>> keyed;
         keyed.reserve(count);
         for (std::uint32_t row = 0; row < count; ++row)
-            keyed.emplace_back(read_int(rows.cell(row, column)), row);
+            keyed.emplace_back(read_int(listing_cell(entries[row], column)), row);
         return sorted_rows(std::move(keyed), descending, std::less<int>());
     }
     std::vector<std::pair<std::string_view, std::uint32_t>> keyed;
     keyed.reserve(count);
     for (std::uint32_t row = 0; row < count; ++row)
-        keyed.emplace_back(rows.cell(row, column), row);
+        keyed.emplace_back(listing_cell(entries[row], column), row);
     return sorted_rows(std::move(keyed), descending, folded_less);
 }

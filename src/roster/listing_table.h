@@ -1,7 +1,7 @@
-// The listing as a table: the listed warriors' eight shown texts, kept by the listing
-// window for as long as it shows them (a later load of the roster changes nothing
-// shown), the order a click on a column head puts them in, and the shares of the
-// summary beside the table.
+// The listing as a table: the listed warriors' eight shown texts (the listing window
+// shares the roster's entries, which a later load replaces without changing them, so
+// nothing shown changes), the order a click on a column head puts them in, and the
+// shares of the summary beside the table.
 //
 // These are plain values and functions; listing_window.cpp puts them on the screen.
 #pragma once
@@ -27,25 +27,17 @@ enum listing_column {
     listing_column_count
 };
 
-// The shown texts of the listed warriors, in the roster's order, all in one buffer: row
-// r's column c is the bytes from ends[r * 8 + c - 1] (0 for the first) to ends[r * 8 + c].
-struct listing_rows {
-    std::string bytes;
-    std::vector<std::uint32_t> ends;
+// The text of a listed warrior shown in the column: the whole name (not cut as in the
+// listing text), arena, ID, style, size, handedness, weapon or armor.
+std::string_view listing_cell(const roster_entry_view& entry, int column);
 
-    std::size_t size() const { return ends.size() / listing_column_count; }
-    std::string_view cell(std::size_t row, int column) const;
-};
-
-// The rows of the roster's entries: the whole name (not cut as in the text), arena, ID,
-// style, size, handedness, weapon and armor.
-listing_rows make_listing_rows(const roster_entries& entries);
-
-// The rows' order sorted by the column: arena and ID by their numbers (a text that does
-// not begin with a number counts as 0, as in the roster's own order), the others as texts
-// with ASCII letters folded; rows that compare equal stay in the roster's order, both
-// ascending and descending. The result lists row numbers in the order shown.
-std::vector<std::uint32_t> listing_order(const listing_rows& rows, int column, bool descending);
+// The order of the entries sorted by the column: arena and ID by their numbers (a text
+// that does not begin with a number counts as 0, as in the roster's own order), the
+// others as texts with ASCII letters folded; entries that compare equal stay in the
+// roster's order, both ascending and descending. The result lists entry numbers in the
+// order shown.
+std::vector<std::uint32_t> listing_order(const roster_entries& entries, int column,
+                                         bool descending);
 
 // One share of the summary, as the listing text gives it.
 struct listing_share {

@@ -86,9 +86,9 @@ void append_padded(std::string& out, std::string_view text, std::size_t width) {
 
 // " %-16s %-4s %-6s %-7s" and "%-7s %-7s %-10s %-10s": only the name is cut; a longer
 // value widens its column and shifts the rest of the row.
-void append_row(std::string& out, const roster_entry& entry) {
+void append_row(std::string& out, const roster_entry_view& entry) {
     out += ' ';
-    append_padded(out, std::string_view(entry.name).substr(0, 16), 16);
+    append_padded(out, entry.name.substr(0, 16), 16);
     out += ' ';
     append_padded(out, entry.arena, 4);
     out += ' ';
@@ -140,7 +140,7 @@ struct group_counts {
     std::array<int, hand_group_count> hands{};
 };
 
-void count_groups(group_counts& counts, const roster_entry& entry) {
+void count_groups(group_counts& counts, const roster_entry_view& entry) {
     if (int group = hand_group_of(entry.handed); group >= 0)
         ++counts.hands[group];
     if (int group = style_group_of(entry.style); group >= 0)
@@ -224,7 +224,7 @@ std::string listing_text(const roster_list& list) {
     std::string out;
     out.reserve(list.entries.size() * typical_row_size + summary_size);
     group_counts counts;
-    for (const roster_entry& entry : list.entries) {
+    for (const roster_entry_view entry : list.entries) {
         append_row(out, entry);
         count_groups(counts, entry);
     }
@@ -237,7 +237,7 @@ std::string listing_text(const roster_list& list) {
 
 listing_shares shares_of(const roster_list& list) {
     group_counts counts;
-    for (const roster_entry& entry : list.entries)
+    for (const roster_entry_view entry : list.entries)
         count_groups(counts, entry);
     return shares_of_counts(counts, list.found_count);
 }

@@ -3,8 +3,9 @@
 // on its second page the listing text in LIST_TEXT, in the fixed-pitch font so that the
 // columns line up.
 //
-// Each listing window keeps its own copy of the rows it shows, so a later search, listing
-// or purge, which replaces the roster, changes nothing in a window already on the screen.
+// Each listing window shares the roster's entries it shows, which are never changed: a
+// later search, listing or purge gives the roster new ones, and changes nothing in a
+// window already on the screen.
 #include "roster/listing.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ struct share_line {
 
 // What one listing window shows.
 struct shown_listing {
-    listing_rows rows;
+    roster_entries entries;           // shared with the roster of the listing
     std::vector<std::uint32_t> order; // row numbers in the order shown
     int sorted_column = -1;           // -1: the roster's order
     bool descending = false;
@@ -46,7 +47,7 @@ std::string_view warrior_cell(const void* rows, int row, int column) {
     const auto at = static_cast<std::size_t>(row);
     if (at >= shown->order.size())
         return {};
-    return shown->rows.cell(shown->order[at], column);
+    return listing_cell(shown->entries[shown->order[at]], column);
 }
 
 std::string_view share_cell(const void* rows, int row, int column) {
@@ -78,8 +79,8 @@ std::vector<std::uint32_t> roster_order(std::size_t count) {
     return order;
 }
 
-// A window off the screen shows nothing more: its rows are let go before a new listing
-// takes memory of its own.
+// A window off the screen shows nothing more: its entries are let go before a new
+// listing takes memory of its own.
 void release_hidden_listings() {
     for (auto listing = listings.begin(); listing != listings.end();) {
         if (ui_window_shown(listing->first)) {
@@ -137,8 +138,8 @@ void build_listing() {
         ui_use_fixed_font(header);
     release_hidden_listings();
     auto shown = std::make_unique<shown_listing>();
-    shown->rows = make_listing_rows(roster.entries);
-    shown->order = roster_order(shown->rows.size());
+    shown->entries = roster.entries;
+    shown->order = roster_order(shown->entries.size());
     const listing_shares shares = shares_of(roster);
     shown->style_shares = share_lines(shares.styles);
     shown->hand_shares = share_lines(shares.hands);
@@ -162,7 +163,7 @@ int sort_listing(ui_object* table, ui_event*, int code) {
     // A second click on the same head turns the order round.
     shown.descending = column == shown.sorted_column && !shown.descending;
     shown.sorted_column = column;
-    shown.order = listing_order(shown.rows, column, shown.descending);
+    shown.order = listing_order(shown.entries, column, shown.descending);
     ui_table_rows_changed(table, column, shown.descending);
     return code;
 }

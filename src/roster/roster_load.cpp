@@ -49,38 +49,13 @@ bool matches_whole(std::string_view criterion, std::string_view text) {
 struct read_record {
     int arena_number;
     int id_number;
-    std::size_t place_in_file;
-    roster_entries::iterator entry;
+    std::uint32_t place_in_file; // the record's entry in the store being read
 };
 
-bool same_pair(const roster_entry& a, const roster_entry& b) {
-    return a.arena == b.arena && a.id == b.id;
-}
-
-// Moves the entries of `read` to the end of the roster in the given order. The entries
-// lie in memory in the order of the file, so each move reaches a far place; asking for
-// the places a few moves ahead keeps a million-record load from waiting on memory.
-void move_in_order(roster_entries& read, const std::vector<roster_entries::iterator>& order) {
-    constexpr std::size_t ahead = 8;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i + 2 * ahead < order.size())
-            __builtin_prefetch(&*order[i + 2 * ahead], 1);
-        if (i + ahead < order.size()) {
-            // The entry itself was asked for `ahead` moves ago; now its neighbours in
-            // `read`, whose links the move rewrites.
-            const roster_entries::iterator entry = order[i + ahead];
-            if (entry != read.begin())
-                __builtin_prefetch(&*std::prev(entry), 1);
-            if (std::next(entry) != read.end())
-                __builtin_prefetch(&*std::next(entry), 1);
-        }
-        roster.entries.splice(roster.entries.end(), read, order[i]);
-    }
-}
-
-// Moves the records of `read` into the roster in the walk's order; returns how many were
-// placed, and sets duplicates_found when one was dropped.
-int place_records(roster_entries& read, std::vector<read_record>& records) {
+// Puts the records read into the walk's order; returns the store's entries in that
+// order, and sets duplicates_found when one was dropped.
+std::vector<roster_store::packed_entry> place_records(const roster_store& read,
+                                                      std::vector<read_record>& records) {
     std::sort(records.begin(), records.end(), [](const read_record& a, const read_record& b) {
         if (a.arena_number != b.arena_number)
             return a.arena_number < b.arena_number;
@@ -89,29 +64,33 @@ int place_records(roster_entries& read, std::vector<read_record>& records) {
         return a.place_in_file < b.place_in_file;
     });
     // The kept records in roster order: each group's newest first.
-    std::vector<roster_entries::iterator> order;
+    std::vector<roster_store::packed_entry> order;
     order.reserve(records.size());
     for (auto group = records.begin(); group != records.end();) {
         auto group_end = std::find_if(group, records.end(), [&](const read_record& r) {
             return r.arena_number != group->arena_number || r.id_number != group->id_number;
         });
         const std::size_t group_start = order.size();
+        roster_entry_view last_kept;
         for (auto record = group; record != group_end; ++record) {
-            if (order.size() > group_start && same_pair(*order.back(), *record->entry))
+            const roster_entry_view entry = read.entry(record->place_in_file);
+            if (order.size() > group_start && last_kept.arena == entry.arena &&
+                last_kept.id == entry.id) {
                 roster.duplicates_found = true;
-            else
-                order.push_back(record->entry);
+            } else {
+                order.push_back(read.entries[record->place_in_file]);
+                last_kept = entry;
+            }
         }
         std::reverse(order.begin() + static_cast<std::ptrdiff_t>(group_start), order.end());
         group = group_end;
     }
-    move_in_order(read, order);
-    return static_cast<int>(order.size());
+    return order;
 }
 
 } // namespace
 
-bool entry_matches(const roster_entry& criteria, const roster_entry& entry) {
+bool entry_matches(const roster_entry_view& criteria, const roster_entry_view& entry) {
     return matches_with_star(criteria.name, entry.name) &&
            matches_with_star(criteria.arena, entry.arena) &&
            matches_with_star(criteria.id, entry.id) &&
@@ -135,25 +114,30 @@ int load_roster(const roster_entry& criteria) {
     clear_roster();
     roster.duplicates_found = false;
     int total = 0;
-    // The matching records in the order of the file; place_records moves them over. Each
-    // record is read into a spare node, which a record that does not match leaves free
-    // for the next one.
-    roster_entries read;
-    roster_entries spare(1);
+    // The matching records' texts go into the new store in the order of the file; their
+    // order in the roster is found afterwards. They never take more room than the file.
+    auto read = std::make_shared<roster_store>();
+    read->bytes.reserve(bytes.size());
     std::vector<read_record> records;
-    while (read_roster_record(file, spare.front())) {
+    roster_entry_view entry;
+    std::string note;
+    while (read_roster_record(file, entry, note)) {
         ++total;
-        const roster_entry& entry = spare.front();
         if (!entry_matches(criteria, entry))
             continue;
         // A text that does not begin with a number counts as 0 (read_int).
-        const int arena_number = read_int(entry.arena);
-        const int id_number = read_int(entry.id);
-        read.splice(read.end(), spare, spare.begin());
-        records.push_back({arena_number, id_number, records.size(), std::prev(read.end())});
-        spare.emplace_back();
+        records.push_back({read_int(entry.arena), read_int(entry.id),
+                           static_cast<std::uint32_t>(read->entries.size())});
+        read->add(entry);
     }
+    // Nothing points into the file's bytes any more.
+    bytes = std::string();
+    read->entries = place_records(*read, records);
+    if (read->bytes.size() < read->bytes.capacity() / 2)
+        read->bytes.shrink_to_fit();
     roster.total_count = total;
-    roster.found_count = place_records(read, records);
+    roster.found_count = static_cast<int>(read->entries.size());
+    roster.entries = roster_entries(std::move(read));
+    roster.current_entry = {roster_place::before_first, roster.entries.end()};
     return roster.found_count;
 }

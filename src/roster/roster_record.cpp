@@ -65,16 +65,16 @@ bool is_word_separator(char c) {
 }
 
 // Fills the fields with the first words of the line, in order; a missing word is empty.
-template <std::size_t count>
-void split_words(std::string_view line, const std::array<std::string*, count>& fields) {
+template <typename text, std::size_t count>
+void split_words(std::string_view line, const std::array<text*, count>& fields) {
     std::size_t at = 0;
-    for (std::string* field : fields) {
+    for (text* field : fields) {
         while (at < line.size() && is_word_separator(line[at]))
             ++at;
         std::size_t start = at;
         while (at < line.size() && !is_word_separator(line[at]))
             ++at;
-        field->assign(line.substr(start, at - start));
+        *field = line.substr(start, at - start);
     }
 }
 
@@ -157,15 +157,61 @@ class byte_lines {
     roster_bytes& file;
 };
 
-// One record from either source: both readers share every rule of the format.
-template <typename lines> bool read_record_from(lines& file, roster_entry& entry) {
+// The note of a record read into a roster_entry: each line with its line end.
+struct owned_note {
+    std::string& note;
+    void add(std::string_view line) {
+        note += line;
+        note += '\n';
+    }
+};
+
+// The note of a record read in place: a view of the file's bytes for as long as its lines
+// lie there as they are, one after another, each followed by its LF alone; a copy in
+// `scratch` from the first line that does not (a CR LF, a last line without a line end).
+struct viewed_note {
+    std::string_view& note;
+    std::string& scratch;
+    const char* bytes_end;
+    bool copied = false;
+
+    void add(std::string_view line) {
+        const char* after = line.data() + line.size();
+        if (!copied) {
+            const bool next_to_note = note.empty() || note.data() + note.size() == line.data();
+            if (next_to_note && after < bytes_end && *after == '\n') {
+                const char* begin = note.empty() ? line.data() : note.data();
+                note = std::string_view(begin, note.size() + line.size() + 1);
+                return;
+            }
+            scratch.assign(note);
+            copied = true;
+        }
+        scratch += line;
+        scratch += '\n';
+        note = scratch;
+    }
+};
+
+void clear_entry(roster_entry& entry) {
     make_blank_entry(entry);
+}
+
+void clear_entry(roster_entry_view& entry) {
+    entry = roster_entry_view();
+}
+
+// One record from either source into either kind of entry: every reader shares every
+// rule of the format.
+template <typename lines, typename entry_type, typename note_type>
+bool read_record_from(lines& file, entry_type& entry, note_type note) {
+    clear_entry(entry);
     std::string_view line;
     if (!file.next(line))
         return false;
     if (is_version_line(line) && !file.next(line))
         return false;
-    entry.name.assign(line);
+    entry.name = line;
     // The end of the file may come anywhere inside a record: it ends the record, and the
     // fields not reached stay empty.
     if (!file.next(line))
@@ -173,21 +219,19 @@ template <typename lines> bool read_record_from(lines& file, roster_entry& entry
     split_words(line, std::array{&entry.id, &entry.arena, &entry.size});
     if (!file.next(line))
         return true;
-    entry.team.assign(line);
+    entry.team = line;
     if (!file.next(line))
         return true;
     split_words(line, std::array{&entry.style, &entry.handed});
-    for (std::string* text : {&entry.weapon, &entry.armor, &entry.tactic}) {
+    for (auto* text : {&entry.weapon, &entry.armor, &entry.tactic}) {
         if (!file.next(line))
             return true;
-        text->assign(line);
+        *text = line;
     }
     // A last note line without a line end (a file cut short) still gets one, so every
     // note read from a file ends with a line end.
-    while (file.next(line) && !is_end_line(line)) {
-        entry.note += line;
-        entry.note += '\n';
-    }
+    while (file.next(line) && !is_end_line(line))
+        note.add(line);
     return true;
 }
 
@@ -195,12 +239,13 @@ template <typename lines> bool read_record_from(lines& file, roster_entry& entry
 
 bool read_roster_record(std::istream& file, roster_entry& entry) {
     stream_lines lines(file);
-    return read_record_from(lines, entry);
+    return read_record_from(lines, entry, owned_note{entry.note});
 }
 
-bool read_roster_record(roster_bytes& file, roster_entry& entry) {
+bool read_roster_record(roster_bytes& file, roster_entry_view& entry, std::string& scratch) {
     byte_lines lines(file);
-    return read_record_from(lines, entry);
+    return read_record_from(
+        lines, entry, viewed_note{entry.note, scratch, file.bytes.data() + file.bytes.size()});
 }
 
 std::optional<roster_entry> get_war(std::istream& file) {
@@ -210,7 +255,7 @@ std::optional<roster_entry> get_war(std::istream& file) {
     return entry;
 }
 
-void append_record(std::string& out, const roster_entry& entry) {
+void append_record(std::string& out, const roster_entry_view& entry) {
     append_line(out, entry.name);
     // "%s %s %s\n" and "%s %s\n": an empty word still leaves its blank.
     out += entry.id;
@@ -236,7 +281,7 @@ void append_record(std::string& out, const roster_entry& entry) {
     append_line(out, end_mark);
 }
 
-void write_record(std::ostream& file, const roster_entry& entry) {
+void write_record(std::ostream& file, const roster_entry_view& entry) {
     std::string out;
     out.reserve(entry.name.size() + entry.id.size() + entry.arena.size() + entry.size.size() +
                 entry.team.size() + entry.style.size() + entry.handed.size() + entry.weapon.size() +

@@ -25,10 +25,11 @@ struct roster_bytes {
     std::size_t at = 0;
 };
 // As read_roster_record from a stream, from the bytes in memory, parsed in place: the
-// same records, field for field.
-bool read_roster_record(roster_bytes& file, roster_entry& entry);
+// same records, field for field. The texts are views of the bytes, and the note of
+// `scratch` where its lines had to be joined; they last until the next record is read.
+bool read_roster_record(roster_bytes& file, roster_entry_view& entry, std::string& scratch);
 // Writes the entry as one record; append_record adds the same bytes to a text.
-void append_record(std::string& out, const roster_entry& entry);
-void write_record(std::ostream& file, const roster_entry& entry);
+void append_record(std::string& out, const roster_entry_view& entry);
+void write_record(std::ostream& file, const roster_entry_view& entry);
 // Writes the version line "3.3" (the whole-file rewrites and the export put it first).
 void write_version_line(std::ostream& file);

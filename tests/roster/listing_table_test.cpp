@@ -22,10 +22,11 @@ roster_entry row(const std::string& name, const std::string& arena, const std::s
 }
 
 // The names of the rows in the order shown.
-std::vector<std::string> names_in_order(const listing_rows& rows, int column, bool descending) {
+std::vector<std::string> names_in_order(const roster_entries& entries, int column,
+                                        bool descending) {
     std::vector<std::string> names;
-    for (std::uint32_t at : listing_order(rows, column, descending))
-        names.emplace_back(rows.cell(at, column_name));
+    for (std::uint32_t at : listing_order(entries, column, descending))
+        names.emplace_back(entries[at].name);
     return names;
 }
 
@@ -84,37 +85,35 @@ TEST(listing_order, sorts_numbers_as_numbers_and_texts_as_texts_with_ties_in_ros
          false,
          {"", "Zed", "\xe9mile"}},
     };
-    for (const order_case& c : cases) {
-        const listing_rows rows = make_listing_rows(c.entries);
-        EXPECT_EQ(names_in_order(rows, c.column, c.descending), c.expected) << c.what;
-    }
+    for (const order_case& c : cases)
+        EXPECT_EQ(names_in_order(c.entries, c.column, c.descending), c.expected) << c.what;
 }
 
-TEST(listing_order, keeps_the_shown_texts_whole_and_leaves_the_rows_as_listed) {
-    roster_entries entries = {row("A name of twenty-two", "3", "17", "WS", ""),
-                              row("", "", "", "", "")};
-    entries.front().handed = "Ambi";
-    entries.front().weapon = "Scimitar";
-    entries.front().armor = "Leather and more";
-    const listing_rows rows = make_listing_rows(entries);
-    ASSERT_EQ(rows.size(), 2u);
-    const std::vector<std::string> first = {
+TEST(listing_cell, gives_the_shown_texts_whole) {
+    roster_entry entry = row("A name of twenty-two", "3", "17", "WS", "");
+    entry.handed = "Ambi";
+    entry.weapon = "Scimitar";
+    entry.armor = "Leather and more";
+    entry.team = "Not shown";
+    const std::vector<std::string> shown = {
         "A name of twenty-two", "3", "17", "WS", "", "Ambi", "Scimitar", "Leather and more"};
-    for (int column = 0; column < listing_column_count; ++column) {
-        EXPECT_EQ(rows.cell(0, column), first[static_cast<std::size_t>(column)]);
-        EXPECT_EQ(rows.cell(1, column), "");
-    }
-    EXPECT_EQ(rows.cell(2, column_name), "");
-    EXPECT_EQ(listing_order(rows, listing_column_count, false), (std::vector<std::uint32_t>{0, 1}));
+    for (int column = 0; column < listing_column_count; ++column)
+        EXPECT_EQ(listing_cell(entry, column), shown[static_cast<std::size_t>(column)]);
+    EXPECT_EQ(listing_cell(entry, listing_column_count), "");
+    // A column that does not exist leaves the roster's order.
+    const roster_entries entries = {row("B", "2", "1"), row("A", "1", "1")};
+    EXPECT_EQ(listing_order(entries, listing_column_count, false),
+              (std::vector<std::uint32_t>{0, 1}));
 }
 
 TEST(shares_of, gives_the_shares_of_the_listing_blocks) {
     roster_list list;
-    for (const char* style : {"AB", "ab", "BA"})
-        list.entries.push_back(row("W", "1", "1", style));
-    auto hand = list.entries.begin();
-    for (const char* handed : {"Right", "Left", "right"})
-        (hand++)->handed = handed;
+    std::vector<roster_entry> entries = {row("W", "1", "1", "AB"), row("W", "1", "1", "ab"),
+                                         row("W", "1", "1", "BA")};
+    entries[0].handed = "Right";
+    entries[1].handed = "Left";
+    entries[2].handed = "right";
+    list.entries.assign(entries.begin(), entries.end());
     list.found_count = list.total_count = 3;
     const listing_shares shares = shares_of(list);
     const auto as_pairs = [](const std::vector<listing_share>& block) {

@@ -20,8 +20,8 @@ namespace {
 
 std::vector<std::string> roster_names() {
     std::vector<std::string> names;
-    for (const roster_entry& entry : roster.entries)
-        names.push_back(entry.name);
+    for (const roster_entry_view entry : roster.entries)
+        names.emplace_back(entry.name);
     return names;
 }
 
