@@ -3,6 +3,8 @@
 #include "roster/listing.h"
 #include "roster/listing_table.h"
 
+#include "base/text_io.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -56,11 +58,23 @@ bool equals_folded(std::string_view text, std::string_view code) {
     return true;
 }
 
+// The two or three letters of a style code, folded, as one number: "ab" and "AB" alike.
+constexpr unsigned folded_code(std::string_view code) {
+    unsigned number = 0;
+    for (char c : code)
+        number = number << 8 | static_cast<unsigned char>(ascii_upper(c));
+    return number;
+}
+
+// One comparison of a folded number per group: the listing counts every entry's style.
 int style_group_of(std::string_view style) {
+    if (style.size() != 2 && style.size() != 3)
+        return -1;
+    const unsigned code = folded_code(style);
     for (int group = 0; group < style_group_count; ++group)
-        if (equals_folded(style, style_codes[group]))
+        if (code == folded_code(style_codes[group]))
             return group;
-    if (equals_folded(style, "WS"))
+    if (code == folded_code("WS"))
         return wall_of_steel;
     return -1;
 }

@@ -51,20 +51,46 @@ struct roster_entry_view {
 };
 
 // The texts of a roster's entries, compactly: every entry's eleven texts one after
-// another in one buffer, and per entry where they begin and where each of them ends.
-// Made once by a load and never changed afterwards, so a listing window that shares it
-// keeps showing what it showed when the roster has moved on.
+// another in one buffer, in the order a record of the file holds them (name, id, arena,
+// size, team, style, handed, weapon, armor, tactic, note), so a load can move them down
+// inside the file's own bytes; and per entry where they begin and where each of them
+// ends. Made once by a load and never changed afterwards, so a listing window that shares
+// it keeps showing what it showed when the roster has moved on.
 struct roster_store {
+    // The texts' places, in the order above.
+    enum text_place {
+        at_name,
+        at_id,
+        at_arena,
+        at_size,
+        at_team,
+        at_style,
+        at_handed,
+        at_weapon,
+        at_armor,
+        at_tactic,
+        at_note,
+        text_count
+    };
+    // 32 bytes an entry: where its texts begin, and each text's end from there in 16 bits;
+    // an entry whose texts pass 65,535 bytes keeps its ends in `long_ends` instead (the
+    // first of its ends then says which).
     struct packed_entry {
-        std::uint64_t start = 0;              // where the entry's texts begin in `bytes`
-        std::array<std::uint32_t, 11> ends{}; // each text's end, from `start`
+        std::uint64_t start = 0;
+        std::array<std::uint16_t, text_count> ends{};
+        bool is_long = false;
     };
     std::string bytes;
     std::vector<packed_entry> entries; // in the roster's order
+    std::vector<std::array<std::uint64_t, text_count>> long_ends;
 
     // Adds the entry's texts at the end.
     void add(const roster_entry_view& entry);
+    // Writes the entry's texts at `written` (which they must not lie before: a load
+    // moves the texts of each record down within the file's bytes) and moves it past them.
+    void add_at(const roster_entry_view& entry, std::size_t& written);
     roster_entry_view entry(std::size_t index) const;
+    std::string_view text(std::size_t index, text_place place) const;
 };
 
 // The roster's entries in order: a shared, unchanging roster_store. Copying it shares the

@@ -71,15 +71,22 @@ std::vector<roster_store::packed_entry> place_records(const roster_store& read,
             return r.arena_number != group->arena_number || r.id_number != group->id_number;
         });
         const std::size_t group_start = order.size();
-        roster_entry_view last_kept;
+        std::size_t last_kept = 0;
         for (auto record = group; record != group_end; ++record) {
-            const roster_entry_view entry = read.entry(record->place_in_file);
-            if (order.size() > group_start && last_kept.arena == entry.arena &&
-                last_kept.id == entry.id) {
+            // The records are taken in the roster's order, the entries lie in the file's:
+            // asking for an entry a few records ahead keeps a large load from waiting on
+            // memory at every one.
+            if (records.end() - record > 8)
+                __builtin_prefetch(&read.entries[record[8].place_in_file]);
+            const std::size_t at = record->place_in_file;
+            if (order.size() > group_start &&
+                read.text(last_kept, roster_store::at_arena) ==
+                    read.text(at, roster_store::at_arena) &&
+                read.text(last_kept, roster_store::at_id) == read.text(at, roster_store::at_id)) {
                 roster.duplicates_found = true;
             } else {
-                order.push_back(read.entries[record->place_in_file]);
-                last_kept = entry;
+                order.push_back(read.entries[at]);
+                last_kept = at;
             }
         }
         std::reverse(order.begin() + static_cast<std::ptrdiff_t>(group_start), order.end());
@@ -110,14 +117,16 @@ int load_roster(const roster_entry& criteria) {
         report_error(0, "Error 111 - Could not read tqd.dat");
         return 0;
     }
-    roster_bytes file{bytes};
     clear_roster();
     roster.duplicates_found = false;
     int total = 0;
-    // The matching records' texts go into the new store in the order of the file; their
-    // order in the roster is found afterwards. They never take more room than the file.
+    // The file's bytes become the store's: the texts of each matching record are moved
+    // down in place to follow those of the one before, so the roster takes no more room
+    // than the file; the order in the roster is found afterwards.
     auto read = std::make_shared<roster_store>();
-    read->bytes.reserve(bytes.size());
+    read->bytes = std::move(bytes);
+    roster_bytes file{read->bytes};
+    std::size_t written = 0;
     std::vector<read_record> records;
     roster_entry_view entry;
     std::string note;
@@ -128,13 +137,13 @@ int load_roster(const roster_entry& criteria) {
         // A text that does not begin with a number counts as 0 (read_int).
         records.push_back({read_int(entry.arena), read_int(entry.id),
                            static_cast<std::uint32_t>(read->entries.size())});
-        read->add(entry);
+        read->add_at(entry, written);
     }
-    // Nothing points into the file's bytes any more.
-    bytes = std::string();
-    read->entries = place_records(*read, records);
-    if (read->bytes.size() < read->bytes.capacity() / 2)
+    read->bytes.resize(written);
+    // A search that keeps a few records does not keep the whole file's room.
+    if (written < read->bytes.capacity() / 2)
         read->bytes.shrink_to_fit();
+    read->entries = place_records(*read, records);
     roster.total_count = total;
     roster.found_count = static_cast<int>(read->entries.size());
     roster.entries = roster_entries(std::move(read));
