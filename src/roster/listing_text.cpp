@@ -5,9 +5,11 @@
 
 #include "base/text_io.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -229,29 +231,42 @@ void append_hand_block(std::string& out, const std::vector<listing_share>& share
 }
 
 // A row is some 70 characters when the values fit their columns.
-constexpr std::size_t typical_row_size = 80;
 constexpr std::size_t summary_size = 512;
+
+// The bytes of the rows, exactly: a listing of a million rows takes no room past them.
+std::size_t rows_size(const roster_entries& entries) {
+    const auto padded = [](std::string_view text, std::size_t width) {
+        return std::max(text.size(), width);
+    };
+    std::size_t size = 0;
+    for (const roster_entry_view entry : entries)
+        size += 9 + padded(entry.name.substr(0, 16), 16) + padded(entry.arena, 4) +
+                padded(entry.id, 6) + padded(entry.style, 7) + padded(entry.size, 7) +
+                padded(entry.handed, 7) + padded(entry.weapon, 10) + padded(entry.armor, 10);
+    return size;
+}
 
 } // namespace
 
-std::string listing_text(const roster_list& list) {
+std::string listing_text(const roster_list& list, listing_shares* shares) {
     std::string out;
-    out.reserve(list.entries.size() * typical_row_size + summary_size);
+    out.reserve(rows_size(list.entries) + summary_size);
     group_counts counts;
     for (const roster_entry_view entry : list.entries) {
         append_row(out, entry);
         count_groups(counts, entry);
     }
     append_counts(out, list);
-    const listing_shares shares = shares_of_counts(counts, list.found_count);
-    append_style_block(out, shares.styles);
-    append_hand_block(out, shares.hands);
+    listing_shares blocks = shares_of_counts(counts, list.found_count);
+    append_style_block(out, blocks.styles);
+    append_hand_block(out, blocks.hands);
+    if (shares != nullptr)
+        *shares = std::move(blocks);
     return out;
 }
 
 listing_shares shares_of(const roster_list& list) {
-    group_counts counts;
-    for (const roster_entry_view entry : list.entries)
-        count_groups(counts, entry);
-    return shares_of_counts(counts, list.found_count);
+    listing_shares shares;
+    listing_text(list, &shares);
+    return shares;
 }

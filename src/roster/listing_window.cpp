@@ -140,12 +140,12 @@ void build_listing() {
     auto shown = std::make_unique<shown_listing>();
     shown->entries = roster.entries;
     shown->order = roster_order(shown->entries.size());
-    const listing_shares shares = shares_of(roster);
+    listing_shares shares;
+    std::string text = listing_text(roster, &shares);
     shown->style_shares = share_lines(shares.styles);
     shown->hand_shares = share_lines(shares.hands);
     show_table(list_window, *shown);
     listings[list_window] = std::move(shown);
-    std::string text = listing_text(roster);
     // The listing walks every entry, so the browsing position ends past the last one.
     roster.current_entry = {roster_place::past_last, roster.entries.end()};
     const int length = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));

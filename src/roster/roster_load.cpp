@@ -47,20 +47,26 @@ bool matches_whole(std::string_view criterion, std::string_view text) {
 }
 
 struct read_record {
-    int arena_number;
-    int id_number;
+    // The arena number in the high half and the ID number in the low, each moved to an
+    // unsigned range, so one comparison orders by both.
+    std::uint64_t numbers;
     std::uint32_t place_in_file; // the record's entry in the store being read
 };
+
+std::uint64_t numbers_key(int arena_number, int id_number) {
+    const auto unsigned_of = [](int number) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(number) ^ 0x80000000u);
+    };
+    return unsigned_of(arena_number) << 32 | unsigned_of(id_number);
+}
 
 // Puts the records read into the walk's order; returns the store's entries in that
 // order, and sets duplicates_found when one was dropped.
 std::vector<roster_store::packed_entry> place_records(const roster_store& read,
                                                       std::vector<read_record>& records) {
     std::sort(records.begin(), records.end(), [](const read_record& a, const read_record& b) {
-        if (a.arena_number != b.arena_number)
-            return a.arena_number < b.arena_number;
-        if (a.id_number != b.id_number)
-            return a.id_number < b.id_number;
+        if (a.numbers != b.numbers)
+            return a.numbers < b.numbers;
         return a.place_in_file < b.place_in_file;
     });
     // The kept records in roster order: each group's newest first.
@@ -68,7 +74,7 @@ std::vector<roster_store::packed_entry> place_records(const roster_store& read,
     order.reserve(records.size());
     for (auto group = records.begin(); group != records.end();) {
         auto group_end = std::find_if(group, records.end(), [&](const read_record& r) {
-            return r.arena_number != group->arena_number || r.id_number != group->id_number;
+            return r.numbers != group->numbers;
         });
         const std::size_t group_start = order.size();
         std::size_t last_kept = 0;
@@ -135,13 +141,14 @@ int load_roster(const roster_entry& criteria) {
         if (!entry_matches(criteria, entry))
             continue;
         // A text that does not begin with a number counts as 0 (read_int).
-        records.push_back({read_int(entry.arena), read_int(entry.id),
+        records.push_back({numbers_key(read_int(entry.arena), read_int(entry.id)),
                            static_cast<std::uint32_t>(read->entries.size())});
         read->add_at(entry, written);
     }
     read->bytes.resize(written);
-    // A search that keeps a few records does not keep the whole file's room.
-    if (written < read->bytes.capacity() / 2)
+    // The room the line ends and the records left out took is given back (a search that
+    // keeps a few records does not keep the whole file's room).
+    if (written < read->bytes.capacity() - read->bytes.capacity() / 8)
         read->bytes.shrink_to_fit();
     read->entries = place_records(*read, records);
     roster.total_count = total;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 #include "toolkit/internal.h"
 
@@ -42,6 +43,9 @@ text_view::text_view(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void text_view::set_bytes(std::string bytes) {
+    // Line starts are kept in 32 bits: a text is held to 4 GiB.
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+        bytes.resize(std::numeric_limits<std::uint32_t>::max());
     text = std::move(bytes);
     starts.clear();
     starts.push_back(0);
@@ -49,7 +53,7 @@ void text_view::set_bytes(std::string bytes) {
     std::size_t from = 0;
     for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
         widest = std::max(widest, end - from);
-        starts.push_back(end + 1);
+        starts.push_back(static_cast<std::uint32_t>(end + 1));
     }
     widest = std::max(widest, text.size() - from);
     cursor = anchor = 0;

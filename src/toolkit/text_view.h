@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,11 +51,11 @@ class text_view : public QAbstractScrollArea {
 
   private:
     std::string text;
-    std::vector<std::size_t> starts; // where each line begins; one entry at least
-    std::size_t widest = 0;          // the longest line, in characters
-    std::size_t cursor = 0;          // the line the keyboard is on
-    std::size_t anchor = 0;          // the other end of the selection
-    bool selecting = false;          // whether lines anchor..cursor are selected
+    std::vector<std::uint32_t> starts; // where each line begins; one entry at least
+    std::size_t widest = 0;            // the longest line, in characters
+    std::size_t cursor = 0;            // the line the keyboard is on
+    std::size_t anchor = 0;            // the other end of the selection
+    bool selecting = false;            // whether lines anchor..cursor are selected
 
     int line_height() const;
     int character_width() const;
