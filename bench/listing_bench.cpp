@@ -18,6 +18,7 @@
 #include "roster/roster_callbacks.h"
 #include "roster/roster_load.h"
 #include "roster/roster_record.h"
+#include "roster/roster_state.h"
 #include "roster/warrior_window.h"
 
 namespace {
@@ -69,7 +70,8 @@ void enter_roster_folder(long n) {
 
 void load_all() {
     init_link();
-    load_roster(roster_entry{});
+    if (!load_roster(roster_entry{}))
+        std::abort();
 }
 
 void listing_text_of_loaded_roster(benchmark::State& state) {
@@ -88,11 +90,11 @@ void listing_from_file_to_window(benchmark::State& state) {
     enter_roster_folder(state.range(0));
     ui_set_resource_file(TQ_BENCH_RESOURCE_FILE);
     for (auto _ : state) {
-        warrior_mode = mode_list_criteria;
+        roster_screen.warrior_mode = mode_list_criteria;
         open_warrior_window();
         done_warrior(nullptr, nullptr, EVENT_SELECT);
         state.PauseTiming();
-        ui_remove_window(list_window);
+        ui_remove_window(roster_screen.list_window);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * roster.found_count);
@@ -102,7 +104,8 @@ void export_of_loaded_roster(benchmark::State& state) {
     enter_roster_folder(state.range(0));
     load_all();
     for (auto _ : state)
-        benchmark::DoNotOptimize(write_export_file("export.dat", roster.entries));
+        if (!write_export_file("export.dat", roster.entries))
+            state.SkipWithError("export.dat could not be written");
     state.SetItemsProcessed(state.iterations() * roster.found_count);
 }
 

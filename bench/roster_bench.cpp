@@ -142,7 +142,8 @@ void purge(benchmark::State& state) {
         state.PauseTiming();
         use_roster(static_cast<int>(state.range(0)));
         state.ResumeTiming();
-        purge_roster();
+        if (!purge_roster())
+            state.SkipWithError("tqd.dat could not be rewritten");
     }
     set_records_per_second(state);
 }
@@ -154,7 +155,8 @@ void delete_one_warrior(benchmark::State& state) {
         state.PauseTiming();
         use_roster(static_cast<int>(state.range(0)));
         state.ResumeTiming();
-        delete_from_file(warrior);
+        if (!delete_from_file(warrior))
+            state.SkipWithError("tqd.dat could not be rewritten");
     }
     set_records_per_second(state);
 }

@@ -91,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const roster_entry criteria = criteria_of(parts);
     write_bytes(roster_file_name, parts.back());
 
-    const int found = load_roster(criteria);
+    const result_of<int> loaded = load_roster(criteria);
+    fuzz_check(loaded.ok(), "tqd.dat could not be read");
+    const int found = loaded.value();
     const expected_load expected = walk_file(criteria);
     fuzz_check(found == roster.found_count, "load_roster returns another count");
     fuzz_check(roster.total_count == expected.total, "total_count differs from the file");

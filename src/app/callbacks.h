@@ -1,8 +1,54 @@
 // The callback table: every action name the resource file may give a button or a
-// field, in the system's fixed order, bound to the function that carries it out.
+// field, bound to the function that carries it out. The order is fixed: the table is
+// searched from the top, and its positions are the ones the program has always had.
 #pragma once
 
-#include "toolkit/toolkit.h"
+#include <iterator>
 
-inline constexpr int callback_count = 34;
-extern const callback_entry callback_table[callback_count];
+#include "app/info_viewer.h"
+#include "base/errors.h"
+#include "optimizer/optimize_window.h"
+#include "roster/roster_callbacks.h"
+#include "toolkit/toolkit.h"
+#include "warrior/chooser.h"
+#include "warrior/history_screen.h"
+#include "warrior/personal_screen.h"
+#include "warrior/stat_screen.h"
+
+inline constexpr callback_entry callback_table[] = {
+    {"delete_warrior", delete_warrior},
+    {"done_warrior", done_warrior},
+    {"next_warrior", next_warrior},
+    {"done_stat", done_stat},
+    {"show_stat", show_stat},
+    {"show_hist", show_hist},
+    {"delete_confirm", delete_confirm},
+    {"done_personal", done_personal},
+    {"do_optimize", do_optimize},
+    {"do_tweak", do_tweak},
+    {"done_optimize", done_optimize},
+    {"ask_print", ask_print},
+    {"ask_data", ask_data},
+    {"ok_error", ok_error},
+    {"run_quit", run_quit},
+    {"add_warrior", add_warrior},
+    {"search_warrior", search_warrior},
+    {"show_personal", show_personal},
+    {"show_dialog", show_dialog},
+    {"list_warrior", list_warrior},
+    {"show_optimize", show_optimize},
+    {"run_purge", run_purge},
+    {"run_view", run_view},
+    {"opt_alt_ok", opt_alt_ok},
+    {"run_print", run_print},
+    {"up_arrow", up_arrow},
+    {"down_arrow", down_arrow},
+    {"top_arrow", top_arrow},
+    {"end_arrow", end_arrow},
+    {"done_hist", done_hist},
+    {"show_hist_warrior", show_hist_warrior},
+    {"delete_button", delete_button},
+    {"done_view", done_view},
+    {"save_view", save_view},
+};
+inline constexpr int callback_count = static_cast<int>(std::size(callback_table));

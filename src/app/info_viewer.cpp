@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/app_names.h"
+#include "app/app_state.h"
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/text_io.h"
-
-ui_window* view_window = nullptr;
 
 namespace {
 const char* const info_file = "info.dat";
@@ -28,11 +28,14 @@ std::optional<std::string> read_info_text(const std::string& path) {
     return text;
 }
 
-bool write_info_text(const std::string& path, const std::string& text) {
-    return replace_file(path, [&](std::ostream& out) {
-               write_with_line_ends(out, text);
-               return static_cast<bool>(out);
-           }) == replace_result::replaced;
+result write_info_text(const std::string& path, const std::string& text) {
+    replace_outcome outcome = replace_file(path, [&](std::ostream& out) {
+        write_with_line_ends(out, text);
+        return static_cast<bool>(out);
+    });
+    if (outcome.replaced())
+        return {};
+    return rewrite_failure(outcome, 0, "Could not open file for writing.");
 }
 
 int run_view(ui_object*, ui_event*, int code) {
@@ -43,38 +46,33 @@ int run_view(ui_object*, ui_event*, int code) {
         report_error(0, "Error 155 - Could not read info.dat");
         return code;
     }
-    view_window = ui_load_window("TQ.DAT~VIEW_WINDOW");
-    if (view_window == nullptr) {
+    app.view_window = ui_load_window(view_window_resource);
+    if (app.view_window == nullptr) {
         report_error(1, "Error 100 - No mem for VIEW_WINDOW");
         return code;
     }
-    ui_object* field = find_field_or_warn(view_window, "VIEW_TEXT");
+    ui_object* field = find_field_or_warn(app.view_window, view_text_field);
     ui_use_fixed_font(field);
     // The field keeps the maximum length the window gives it, but never less than the
     // file: a longer info.dat is shown whole, so saving it never cuts its tail.
     int max_length = std::max<int>(ui_max_length(field), static_cast<int>(text->size()));
     ui_set_whole_text(field, *text, max_length);
-    ui_show_window(view_window);
+    ui_show_window(app.view_window);
     return code;
 }
 
 int save_view(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
-    ui_object* field = find_field_or_warn(view_window, "VIEW_TEXT");
+    ui_object* field = find_field_or_warn(app.view_window, view_text_field);
     if (field == nullptr)
         return code;
-    if (!write_info_text(info_file, ui_get_text(field)))
-        report_error(0, "Could not open file for writing.");
+    report_if_failed(write_info_text(info_file, ui_get_text(field)));
     return code;
 }
 
 int done_view(ui_object*, ui_event*, int code) {
     if (code == EVENT_SELECT)
-        ui_remove_window(view_window);
+        ui_remove_window(app.view_window);
     return code;
-}
-
-void reset_info_viewer() {
-    view_window = nullptr;
 }

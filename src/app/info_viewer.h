@@ -6,20 +6,17 @@
 #include <optional>
 #include <string>
 
+#include "base/result.h"
 #include "toolkit/toolkit.h"
-
-// The viewer window loaded last; save_view and done_view act on it.
-extern ui_window* view_window;
 
 // info.dat's whole content with its line ends as "\n" (a CR LF is one line end), or
 // nothing when it cannot be opened.
 std::optional<std::string> read_info_text(const std::string& path);
 // Writes the text with the platform's line ends and nothing added, replacing the file
-// whole; false when it cannot be written (the old file then stays as it was).
-bool write_info_text(const std::string& path, const std::string& text);
+// whole; fails with "Could not open file for writing." (code 0) when it cannot be
+// written, the old file then as it was.
+result write_info_text(const std::string& path, const std::string& text);
 
 int run_view(ui_object* object, ui_event* event, int code);
 int save_view(ui_object* object, ui_event* event, int code);
 int done_view(ui_object* object, ui_event* event, int code);
-
-void reset_info_viewer();

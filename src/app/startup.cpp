@@ -3,32 +3,32 @@
 
 #include <iostream>
 
+#include "app/app_names.h"
+#include "app/app_state.h"
 #include "app/callbacks.h"
+#include "app/state_reset.h"
 #include "base/errors.h"
 #include "base/fields.h"
-#include "roster/modes.h"
-#include "roster/roster.h"
 #include "tables/game_tables.h"
 
-ui_window* main_window = nullptr;
-
 std::optional<int> start_program() {
-    warrior_mode = mode_idle;
-    ask_mode = 0;
-    error_code = 0;
+    // Every subsystem as its state struct starts: the modes and the error code 0, the
+    // empty roster with current_entry before the first entry, the blank entry.
+    reset_program_state();
     ui_set_callback_table(callback_table, callback_count);
-    init_link();
-    init_stat_link();
-    make_blank_entry(blank_entry);
+    // Before the error window exists: the reports are held and shown together once it
+    // is loaded.
+    for (const failure& failed : init_stat_link())
+        report_error(failed);
     if (!load_error_window()) {
         std::cout << "Could not load ERROR_WINDOW from tq.dat...\n" << std::flush;
         return 0;
     }
     set_fixed_font();
-    main_window = ui_load_window("TQ.DAT~TQ_WINDOW");
-    if (main_window == nullptr)
+    app.main_window = ui_load_window(main_window_resource);
+    if (app.main_window == nullptr)
         report_error(1, "Error 100 - No mem for TQ_WINDOW");
-    ui_show_window(main_window);
+    ui_show_window(app.main_window);
     return std::nullopt;
 }
 

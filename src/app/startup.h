@@ -5,14 +5,12 @@
 
 #include "toolkit/toolkit.h"
 
-// Start-up in the system's order: modes and error code to 0, the empty roster, the game
-// tables, the blank entry, the error window, the fixed-pitch font, the main window shown.
+// Start-up in the system's order: every subsystem's state as at its reset (the modes and
+// the error code 0, the empty roster, the blank entry), the game tables, the error
+// window, the fixed-pitch font, the main window shown.
 // Returns the exit status when start-up itself ends the program (the error window could
 // not be loaded); otherwise nothing, and the event loop is to run.
 std::optional<int> start_program();
-
-// The main window TQ_WINDOW, loaded once at start-up.
-extern ui_window* main_window;
 
 // The whole program: display, start-up, event loop. Returns the exit status.
 int run_program(int argc, char** argv);

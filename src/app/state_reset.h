@@ -1,4 +1,5 @@
-// Puts every subsystem's global state back as it is before start-up (for the tests).
+// Puts every subsystem's state back as it is before start-up: start_program begins with
+// it, and every test runs from it.
 #pragma once
 
 void reset_program_state();

@@ -10,14 +10,32 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "toolkit/toolkit.h"
 
-// The error window ERROR_WINDOW, loaded once at start-up and reused for every message.
-extern ui_window* error_window;
-// The code given to the last report_error call; 0 at start-up.
-extern unsigned short error_code;
+// The state of error reporting; reset_error_state puts it back as it is at start-up.
+struct error_report_state {
+    // The error window ERROR_WINDOW, loaded once at start-up and reused for every message.
+    ui_window* window = nullptr;
+    // The code given to the last report_error call; 0 at start-up.
+    unsigned short code = 0;
+    // The message and the detail reported last, for the tests.
+    std::string last_message;
+    std::string last_detail;
+    // Reports made before the error window exists, each on a line of its own: at
+    // start-up several game tables may be missing, and the player should learn of every
+    // one. Their details are held the same way.
+    std::string held_messages;
+    std::string held_details;
+};
+extern error_report_state error_state;
 
 void report_error(unsigned short code, std::string_view message);
+// Shows the failure's message with its code, as report_error above, and keeps its detail.
+void report_error(const failure& failed);
+// Reports the failure the result holds; nothing for success. Returns whether the result
+// was ok, so a callback can stop where its operation failed.
+bool report_if_failed(const result& outcome);
 
 // Loads the error window and shows the messages held from before it existed. Returns
 // false when the window cannot be loaded; the held messages then go to standard error.
@@ -25,6 +43,9 @@ bool load_error_window();
 
 // The message shown last (or held), for tests.
 const std::string& last_error_message();
+// The detail of the failure reported last; empty when the last report had none. The
+// reports held from before the error window existed give their details one a line.
+const std::string& last_error_detail();
 
 // Callbacks: acknowledge the error window; end the program.
 int ok_error(ui_object* object, ui_event* event, int code);

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#ifndef _WIN32
 #include <cerrno>
+#include <utility>
+
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -28,7 +30,10 @@ bool settle_on_disk(const std::string& path) {
     if (fd < 0)
         return false;
     bool settled = fsync(fd) == 0 || errno == EINVAL;
+    // errno stays the failing call's: it is the reason the player is told.
+    const int error_number = errno;
     close(fd);
+    errno = error_number;
     return settled;
 #endif
 }
@@ -173,40 +178,53 @@ void keep_permissions(const std::string& temporary, const std::string& target) {
 
 } // namespace
 
-replace_result replace_file(const std::string& path,
-                            const std::function<bool(std::ostream&)>& write) {
-    replace_result failure = injected_failure;
+replace_outcome replace_file(const std::string& path,
+                             const std::function<bool(std::ostream&)>& write) {
+    replace_result injected = injected_failure;
     injected_failure = replace_result::replaced;
     const std::string target = rewrite_target(path);
     const std::string temporary = replacement_path(target);
+    // The seam's failures read as a device that failed.
+    auto failed = [&](replace_result step, int error_number) {
+        return replace_outcome{step, failure_detail(path, injected == step ? EIO : error_number)};
+    };
     std::error_code ignored;
-    if (failure == replace_result::cannot_create)
-        return failure;
+    if (injected == replace_result::cannot_create)
+        return failed(replace_result::cannot_create, EIO);
     {
         // Binary mode: the writers put the platform's line ends themselves.
+        errno = 0;
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out)
-            return replace_result::cannot_create;
+            return failed(replace_result::cannot_create, errno);
+        errno = 0;
         bool written = write(out);
         out.flush();
-        if (!written || !out || failure == replace_result::cannot_write) {
+        if (!written || !out || injected == replace_result::cannot_write) {
+            const int error_number = errno;
             out.close();
             std::filesystem::remove(temporary, ignored);
-            return replace_result::cannot_write;
+            return failed(replace_result::cannot_write, error_number);
         }
+        errno = 0;
         out.close();
         if (!out || !settle_on_disk(temporary)) {
+            const int error_number = errno;
             std::filesystem::remove(temporary, ignored);
-            return replace_result::cannot_write;
+            return failed(replace_result::cannot_write, error_number);
         }
     }
     keep_permissions(temporary, target);
     std::error_code renamed;
-    if (failure != replace_result::cannot_rename)
+    if (injected != replace_result::cannot_rename)
         std::filesystem::rename(temporary, target, renamed);
-    if (failure == replace_result::cannot_rename || renamed) {
+    if (injected == replace_result::cannot_rename || renamed) {
         std::filesystem::remove(temporary, ignored);
-        return replace_result::cannot_rename;
+        return failed(replace_result::cannot_rename, renamed.value());
     }
-    return replace_result::replaced;
+    return {};
+}
+
+failure rewrite_failure(const replace_outcome& outcome, unsigned short code, std::string message) {
+    return {code, std::move(message), outcome.detail, outcome.step};
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+
 // Reads one line without its line end: LF, or CR LF taken as one line end. A last line
 // without a line end is still a line. Returns false only at the end of the file, with
 // nothing read. Lines of any length are read whole.
@@ -59,13 +61,24 @@ inline constexpr std::string_view platform_line_end = "\n";
 // Writes a text whose line ends are "\n" with the platform's line ends.
 void write_with_line_ends(std::ostream& out, std::string_view text);
 
-enum class replace_result { replaced, cannot_create, cannot_write, cannot_rename };
+// What replace_file did: the step that failed (replaced when none did), and the detail
+// of the failure, "<path>: <the system's reason>", from the call that failed.
+struct replace_outcome {
+    replace_result step = replace_result::replaced;
+    std::string detail;
+
+    bool replaced() const { return step == replace_result::replaced; }
+};
 
 // Rewrites the file at `path` whole: `write` fills a temporary file in the same folder,
 // which is then renamed over `path`. On any failure the temporary file is removed and
 // the old file stays exactly as it was. `write` returns false to abandon the rewrite.
-replace_result replace_file(const std::string& path,
-                            const std::function<bool(std::ostream&)>& write);
+replace_outcome replace_file(const std::string& path,
+                             const std::function<bool(std::ostream&)>& write);
+
+// The failure to report for a rewrite that did not replace its file: the message and
+// code the caller gives, with the rewrite's step and detail.
+failure rewrite_failure(const replace_outcome& outcome, unsigned short code, std::string message);
 
 // The name of the temporary file replace_file uses for `path`.
 std::string replacement_path(const std::string& path);

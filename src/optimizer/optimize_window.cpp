@@ -14,10 +14,10 @@
 
 namespace {
 
-stat_values read_stat_fields(const std::array<std::string_view, 7>& ids) {
+stat_values read_stat_fields(ui_window* window, const std::array<std::string_view, 7>& ids) {
     stat_values stats{};
     for (std::size_t i = 0; i < ids.size(); ++i)
-        stats[i] = read_int(get_field_text(optimize_window, ids[i]));
+        stats[i] = read_int(get_field_text(window, ids[i]));
     return stats;
 }
 
@@ -37,67 +37,65 @@ void show_alternatives(const std::string& text) {
     ui_show_window(window);
 }
 
-// The window a button of the optimizer belongs to becomes the one the optimizer works
-// on, so that with several copies open the pressed one is read and written (with one
-// copy open this changes nothing).
-void adopt_pressed_window(const ui_object* object) {
-    if (object == nullptr)
-        return;
-    ui_window* window = ui_parent_window(object);
+// The window a button of the optimizer belongs to, so that with several copies open the
+// pressed one is read and written; without one, the copy loaded last.
+ui_window* pressed_window(const ui_object* object) {
+    ui_window* window = object != nullptr ? ui_parent_window(object) : nullptr;
     if (window != nullptr && ui_window_name(window) == optimize_window_name)
-        optimize_window = window;
+        return window;
+    return optimizer.optimize_window;
 }
 
 } // namespace
 
-void get_optimize() {
-    if (optimize_window == nullptr) {
+void get_optimize(ui_window* window) {
+    if (window == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in get_optimize()");
         return;
     }
-    const stat_values base = read_stat_fields(base_stat_ids);
+    const stat_values base = read_stat_fields(window, base_stat_ids);
     if (stat_sum(base) != base_stat_sum) {
         report_error(0, "Error 104 - Stats do not add up to 70");
         return;
     }
     const search_result result = search_placements(base);
+    // A search that finds nothing shows the totals of the last result again.
     if (result.found)
-        result_skill_totals = result.best_totals;
-    set_optimize(result.best);
+        optimizer.result_skill_totals = result.best_totals;
+    set_optimize(window, result.best, optimizer.result_skill_totals);
     if (!result.alternatives.empty())
         show_alternatives(result.alternatives);
-    set_overview(result.best);
+    set_overview(window, result.best, optimizer.result_skill_totals);
 }
 
-void get_tweak() {
-    const stat_values stats = read_stat_fields(result_stat_ids);
+void get_tweak(ui_window* window) {
+    const stat_values stats = read_stat_fields(window, result_stat_ids);
     const std::optional<skill_values> totals = tweak_totals(stats);
     if (!totals) {
         report_error(0, "Error 104a - Stats are not greater than 84");
         return;
     }
-    result_skill_totals = *totals;
-    set_optimize(stats);
-    set_overview(stats);
+    optimizer.result_skill_totals = *totals;
+    set_optimize(window, stats, *totals);
+    set_overview(window, stats, *totals);
 }
 
-void set_optimize(const stat_values& stats) {
-    if (optimize_window == nullptr) {
+void set_optimize(ui_window* window, const stat_values& stats, const skill_values& totals) {
+    if (window == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in set_optimize()");
         return;
     }
     for (std::size_t i = 0; i < stats.size(); ++i)
-        set_field_text(optimize_window, result_stat_ids[i], std::to_string(stats[i]));
-    const int style = style_index(get_field_text(optimize_window, style_id));
-    const auto ranges = range_texts(style, result_skill_totals);
+        set_field_text(window, result_stat_ids[i], std::to_string(stats[i]));
+    const int style = style_index(get_field_text(window, style_id));
+    const auto ranges = range_texts(style, totals);
     for (std::size_t k = 0; k < ranges.size(); ++k)
-        set_field_text(optimize_window, range_ids[k], ranges[k]);
+        set_field_text(window, range_ids[k], ranges[k]);
 }
 
-void set_overview(const stat_values& stats) {
-    if (ui_object* field = find_field_or_warn(optimize_window, overview_id))
-        ui_set_whole_text(field, overview_text(stats, result_skill_totals),
-                          static_cast<int>(overview_capacity));
+void set_overview(ui_window* window, const stat_values& stats, const skill_values& totals) {
+    if (ui_object* field = find_field_or_warn(window, overview_id))
+        ui_set_whole_text(field, overview_text(stats, totals), static_cast<int>(overview_capacity));
 }
 
 int show_optimize(ui_object*, ui_event*, int code) {
@@ -108,32 +106,26 @@ int show_optimize(ui_object*, ui_event*, int code) {
         report_error(1, "Cannot load OPTIMIZE WINDOW in show_optimize()");
         return code;
     }
-    optimize_window = window;
-    ui_show_window(optimize_window);
+    optimizer.optimize_window = window;
+    ui_show_window(optimizer.optimize_window);
     return code;
 }
 
 int do_optimize(ui_object* object, ui_event*, int code) {
-    if (code == EVENT_SELECT) {
-        adopt_pressed_window(object);
-        get_optimize();
-    }
+    if (code == EVENT_SELECT)
+        get_optimize(pressed_window(object));
     return code;
 }
 
 int do_tweak(ui_object* object, ui_event*, int code) {
-    if (code == EVENT_SELECT) {
-        adopt_pressed_window(object);
-        get_tweak();
-    }
+    if (code == EVENT_SELECT)
+        get_tweak(pressed_window(object));
     return code;
 }
 
 int done_optimize(ui_object* object, ui_event*, int code) {
-    if (code == EVENT_SELECT) {
-        adopt_pressed_window(object);
-        ui_remove_window(optimize_window);
-    }
+    if (code == EVENT_SELECT)
+        ui_remove_window(pressed_window(object));
     return code;
 }
 

@@ -5,14 +5,15 @@
 
 #include "optimizer/optimizer_state.h"
 
-// Reads the base stats, searches, and shows the result, the ties and the overview.
-void get_optimize();
-// Reads the result stats back and recomputes the ranges and the overview for them.
-void get_tweak();
-// Writes the seven result fields and the six skill ranges (from result_skill_totals).
-void set_optimize(const stat_values& stats);
-// Builds the overview of the stats and result_skill_totals into OVERVIEW.
-void set_overview(const stat_values& stats);
+// Reads the base stats of the window, searches, and shows the result, the ties and the
+// overview in it.
+void get_optimize(ui_window* window);
+// Reads the window's result stats back and recomputes its ranges and overview for them.
+void get_tweak(ui_window* window);
+// Writes the window's seven result fields, and its six skill ranges from the totals.
+void set_optimize(ui_window* window, const stat_values& stats, const skill_values& totals);
+// Builds the overview of the stats and their skill totals into the window's OVERVIEW.
+void set_overview(ui_window* window, const stat_values& stats, const skill_values& totals);
 
 int show_optimize(ui_object* object, ui_event* event, int code);
 int do_optimize(ui_object* object, ui_event* event, int code);

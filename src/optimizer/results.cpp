@@ -15,8 +15,9 @@ long long stat_sum(const stat_values& stats) {
 std::optional<skill_values> tweak_totals(const stat_values& s) {
     if (stat_sum(s) < least_tweak_sum)
         return std::nullopt;
-    skill_modifiers(s[stat_st], s[stat_sz], s[stat_wt], s[stat_wl], s[stat_sp], s[stat_df], false);
-    return skill_totals;
+    return skill_modifiers(s[stat_st], s[stat_sz], s[stat_wt], s[stat_wl], s[stat_sp], s[stat_df],
+                           false)
+        .totals;
 }
 
 std::array<std::string, skill_count> range_texts(int style_row, const skill_values& totals) {

@@ -17,7 +17,7 @@ long long stat_sum(const stat_values& stats);
 
 // The skill totals of hand-edited result stats: those of skill_modifiers with strict
 // cleared (all zero when a stat is above 25), or nothing when the stats add up to less
-// than 84. skill_totals is left as that call filled it.
+// than 84.
 std::optional<skill_values> tweak_totals(const stat_values& stats);
 
 // The six range texts "%d - %d" in skill order: 5 times each total plus the range_low

@@ -72,7 +72,7 @@ stat_values candidate_of(const stat_values& base, const int (&increments)[6]) {
     return candidate;
 }
 
-int score_plain(const stat_values& c) {
+skill_sums score_plain(const stat_values& c) {
     return skill_modifiers(c[stat_st], c[stat_sz], c[stat_wt], c[stat_wl], c[stat_sp], c[stat_df],
                            true);
 }
@@ -165,8 +165,9 @@ search_result search_placements_plain(const stat_values& base) {
                             if (d[0] + d[1] + d[2] + d[3] + d[4] + d[5] != placed_points)
                                 continue;
                             stat_values candidate = candidate_of(base, d);
-                            if (state.offer(candidate, score_plain(candidate)))
-                                state.result.best_totals = skill_totals;
+                            const skill_sums sums = score_plain(candidate);
+                            if (state.offer(candidate, sums.total))
+                                state.result.best_totals = sums.totals;
                         }
     return state.finish();
 }

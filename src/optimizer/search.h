@@ -2,7 +2,7 @@
 // warrior gets the most skill points, and every placement that does as well.
 //
 // Plain functions of the base stats and the game tables; nothing here touches a window
-// or result_skill_totals, and the base stats are not checked here.
+// or optimizer.result_skill_totals, and the base stats are not checked here.
 #pragma once
 
 #include <cstddef>

@@ -6,12 +6,13 @@
 #include "roster/modes.h"
 #include "roster/print_export.h"
 #include "roster/roster_callbacks.h"
+#include "roster/roster_state.h"
 #include "roster/window_names.h"
 
 namespace {
 
 void open_ask_window(int mode) {
-    ask_mode = mode;
+    roster_screen.ask_mode = mode;
     ui_window* window = ui_load_window(ask_window_resource);
     if (window == nullptr) {
         report_error(1, "Error 100 - No mem for ASK_WINDOW");
@@ -45,9 +46,9 @@ int run_print(ui_object* object, ui_event*, int code) {
         return code;
     std::string name = get_field_text(window, ask_file_field, ask_file_capacity);
     ui_remove_window(window);
-    if (ask_mode == 1)
-        print_to_file(name);
-    else if (ask_mode == 2)
-        export_roster(name);
+    if (roster_screen.ask_mode == 1)
+        report_if_failed(print_to_file(name));
+    else if (roster_screen.ask_mode == 2)
+        report_if_failed(export_roster(name));
     return code;
 }

@@ -12,9 +12,6 @@
 #include "roster/roster.h"
 #include "toolkit/toolkit.h"
 
-// The most recently built listing window; null until the first listing.
-extern ui_window* list_window;
-
 // The whole listing text of the roster's entries, with "\n" as line end (the text field
 // holds it so; the print file gets the platform's line ends).
 // With `shares`, also the style and handedness shares the text gives (listing_table.h),
@@ -22,12 +19,10 @@ extern ui_window* list_window;
 struct listing_shares;
 std::string listing_text(const roster_list& list, listing_shares* shares = nullptr);
 
-// Loads a fresh LIST_WINDOW into list_window and fills LIST_TEXT with the listing of the
-// roster; current_entry is past the last entry afterwards. Does not show the window.
+// Loads a fresh LIST_WINDOW into roster_screen.list_window and fills LIST_TEXT with the listing of
+// the roster; current_entry is past the last entry afterwards. Does not show the window.
 void build_listing();
 
 // The action of the listing table's column heads: sorts the rows by the column clicked,
 // turning the order round on a second click of the same head.
 int sort_listing(ui_object* table, ui_event* event, int code);
-
-void reset_listing_state();

@@ -16,11 +16,8 @@
 
 #include "base/errors.h"
 #include "roster/listing_table.h"
+#include "roster/roster_state.h"
 #include "roster/window_names.h"
-
-ui_window* list_window = nullptr;
-
-namespace {
 
 // One line of a share table: the group, its share as "66%", and the share alone for the
 // bar.
@@ -40,7 +37,7 @@ struct shown_listing {
     std::vector<share_line> hand_shares;
 };
 
-std::map<ui_window*, std::unique_ptr<shown_listing>> listings;
+namespace {
 
 std::string_view warrior_cell(const void* rows, int row, int column) {
     const auto* shown = static_cast<const shown_listing*>(rows);
@@ -82,7 +79,7 @@ std::vector<std::uint32_t> roster_order(std::size_t count) {
 // A window off the screen shows nothing more: its entries are let go before a new
 // listing takes memory of its own.
 void release_hidden_listings() {
-    for (auto listing = listings.begin(); listing != listings.end();) {
+    for (auto listing = roster_screen.listings.begin(); listing != roster_screen.listings.end();) {
         if (ui_window_shown(listing->first)) {
             ++listing;
             continue;
@@ -90,7 +87,7 @@ void release_hidden_listings() {
         for (std::string_view id :
              {list_table_field, list_style_shares_field, list_hand_shares_field})
             ui_set_table_rows(ui_find_field(listing->first, id), nullptr, 0, nullptr);
-        listing = listings.erase(listing);
+        listing = roster_screen.listings.erase(listing);
     }
 }
 
@@ -122,32 +119,32 @@ void show_table(ui_window* window, shown_listing& shown) {
 } // namespace
 
 void build_listing() {
-    list_window = ui_load_window(list_window_resource);
-    if (list_window == nullptr) {
+    roster_screen.list_window = ui_load_window(list_window_resource);
+    if (roster_screen.list_window == nullptr) {
         report_error(1, "Error 100 - No mem for LIST_WINDOW");
         return;
     }
-    ui_object* text_field = ui_find_field(list_window, list_text_field);
+    ui_object* text_field = ui_find_field(roster_screen.list_window, list_text_field);
     if (text_field == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in main()");
         return;
     }
     ui_use_fixed_font(text_field);
     // The column heads above the text line up with its rows only in the same font.
-    if (ui_object* header = ui_find_field(list_window, list_header_field))
+    if (ui_object* header = ui_find_field(roster_screen.list_window, list_header_field))
         ui_use_fixed_font(header);
     release_hidden_listings();
-    auto shown = std::make_unique<shown_listing>();
+    auto shown = std::make_shared<shown_listing>();
     shown->entries = roster.entries;
     shown->order = roster_order(shown->entries.size());
     listing_shares shares;
     std::string text = listing_text(roster, &shares);
     shown->style_shares = share_lines(shares.styles);
     shown->hand_shares = share_lines(shares.hands);
-    show_table(list_window, *shown);
-    listings[list_window] = std::move(shown);
+    show_table(roster_screen.list_window, *shown);
+    roster_screen.listings[roster_screen.list_window] = std::move(shown);
     // The listing walks every entry, so the browsing position ends past the last one.
-    roster.current_entry = {roster_place::past_last, roster.entries.end()};
+    move_past_last_entry();
     const int length = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
     ui_set_whole_text(text_field, std::move(text), length);
 }
@@ -155,9 +152,9 @@ void build_listing() {
 int sort_listing(ui_object* table, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
-    auto found = listings.find(ui_parent_window(table));
+    auto found = roster_screen.listings.find(ui_parent_window(table));
     const int column = ui_table_clicked_column(table);
-    if (found == listings.end() || column < 0)
+    if (found == roster_screen.listings.end() || column < 0)
         return code;
     shown_listing& shown = *found->second;
     // A second click on the same head turns the order round.
@@ -166,9 +163,4 @@ int sort_listing(ui_object* table, ui_event*, int code) {
     shown.order = listing_order(shown.entries, column, shown.descending);
     ui_table_rows_changed(table, column, shown.descending);
     return code;
-}
-
-void reset_listing_state() {
-    list_window = nullptr;
-    listings.clear();
 }

@@ -1,4 +1,4 @@
-// The modes of the warrior record window and of the file-name window.
+// The modes of the warrior record window; roster_state.h holds the current one.
 #pragma once
 
 // What the warrior record window is doing; mode_idle at start-up. The numbers are the
@@ -11,8 +11,3 @@ enum warrior_window_mode {
     mode_listing = 5,       // the listing window is shown
     mode_browse = 6,        // the window shows current_entry of the roster
 };
-extern warrior_window_mode warrior_mode;
-
-// What the file-name window is asked for: 0 until the listing asks for a print or an
-// export.
-extern int ask_mode;

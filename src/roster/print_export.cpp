@@ -2,13 +2,14 @@
 // listing window and the roster.
 #include "roster/print_export.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 
-#include "base/errors.h"
 #include "base/text_io.h"
 #include "roster/listing.h"
 #include "roster/roster_record.h"
+#include "roster/roster_state.h"
 #include "roster/window_names.h"
 
 namespace {
@@ -25,19 +26,22 @@ bool refused_name(const std::string& path) {
                std::filesystem::perms::none;
 }
 
-bool write_whole_file(const std::string& path, const std::function<bool(std::ostream&)>& write) {
-    if (refused_name(path))
-        return false;
-    return replace_file(path, write) == replace_result::replaced;
-}
+constexpr std::string_view cannot_write_message = "Could not open file for writing.";
 
-void report_cannot_write() {
-    report_error(0, "Could not open file for writing.");
+result write_whole_file(const std::string& path, const std::function<bool(std::ostream&)>& write) {
+    if (path.empty())
+        return failure{0, std::string(cannot_write_message), "no file name was given"};
+    if (refused_name(path))
+        return failure{0, std::string(cannot_write_message), failure_detail(path, EACCES)};
+    replace_outcome outcome = replace_file(path, write);
+    if (outcome.replaced())
+        return {};
+    return rewrite_failure(outcome, 0, std::string(cannot_write_message));
 }
 
 } // namespace
 
-bool write_print_file(const std::string& path, std::string_view listing) {
+result write_print_file(const std::string& path, std::string_view listing) {
     return write_whole_file(path, [listing](std::ostream& out) {
         out << print_header << platform_line_end << platform_line_end;
         write_with_line_ends(out, listing);
@@ -46,7 +50,7 @@ bool write_print_file(const std::string& path, std::string_view listing) {
     });
 }
 
-bool write_export_file(const std::string& path, const roster_entries& entries) {
+result write_export_file(const std::string& path, const roster_entries& entries) {
     return write_whole_file(path, [&entries](std::ostream& out) {
         write_version_line(out);
         for (const roster_entry_view entry : entries)
@@ -55,24 +59,19 @@ bool write_export_file(const std::string& path, const roster_entries& entries) {
     });
 }
 
-void print_to_file(const std::string& path) {
-    if (list_window == nullptr) {
-        report_error(1, "Error 102 - Ptr lost in print_to_file()");
-        return;
-    }
-    ui_object* text_field = ui_find_field(list_window, list_text_field);
-    if (text_field == nullptr) {
-        report_error(1, "Error 102 - Inf Ptr lost in print_to_file()");
-        return;
-    }
-    if (!write_print_file(path, ui_get_text(text_field)))
-        report_cannot_write();
+result print_to_file(const std::string& path) {
+    if (roster_screen.list_window == nullptr)
+        return failure{1, "Error 102 - Ptr lost in print_to_file()", "no listing window is open"};
+    ui_object* text_field = ui_find_field(roster_screen.list_window, list_text_field);
+    if (text_field == nullptr)
+        return failure{1, "Error 102 - Inf Ptr lost in print_to_file()",
+                       "the listing window has no field " + std::string(list_text_field)};
+    return write_print_file(path, ui_get_text(text_field));
 }
 
-void export_roster(const std::string& path) {
-    bool written = write_export_file(path, roster.entries);
+result export_roster(const std::string& path) {
+    result written = write_export_file(path, roster.entries);
     // The export walks every entry, so the browsing position ends past the last one.
-    roster.current_entry = {roster_place::past_last, roster.entries.end()};
-    if (!written)
-        report_cannot_write();
+    move_past_last_entry();
+    return written;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "roster/roster.h"
 #include "toolkit/toolkit.h"
 
@@ -18,13 +19,15 @@ inline constexpr std::string_view print_header =
 
 // The plain file writers: the header, an empty line, the listing text (its "\n" line
 // ends written as the platform's) and one more line end; or the version line "3.3" and
-// every entry of the list as a record, empty names included. False when the file could
-// not be written; nothing is left behind then.
-bool write_print_file(const std::string& path, std::string_view listing);
-bool write_export_file(const std::string& path, const roster_entries& entries);
+// every entry of the list as a record, empty names included. A file that cannot be
+// written fails with "Could not open file for writing." (code 0); nothing is left behind
+// then.
+result write_print_file(const std::string& path, std::string_view listing);
+result write_export_file(const std::string& path, const roster_entries& entries);
 
 // The operations behind run_print: they take the text of the listing window and the
-// roster, and report "Could not open file for writing." (code 0) when the file cannot be
-// written. export_roster leaves current_entry past the last entry.
-void print_to_file(const std::string& path);
-void export_roster(const std::string& path);
+// roster, and fail as the writers do; print_to_file also fails with code 1 when the
+// listing window or its text is lost. export_roster leaves current_entry past the last
+// entry.
+result print_to_file(const std::string& path);
+result export_roster(const std::string& path);

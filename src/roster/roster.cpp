@@ -6,8 +6,11 @@
 #include <cstring>
 #include <limits>
 
+#include "roster/roster_state.h"
+
 roster_list roster;
 roster_entry blank_entry;
+roster_screen_state roster_screen;
 
 roster_entry roster_entry_view::to_entry() const {
     return {std::string(name),  std::string(arena),  std::string(id),     std::string(size),
@@ -169,6 +172,14 @@ void move_to_first_entry() {
     stand_on(roster.entries.begin());
 }
 
+void move_past_last_entry() {
+    roster.current_entry = {roster_place::past_last, roster.entries.end()};
+}
+
+void move_to_blank_entry() {
+    roster.current_entry = {roster_place::on_blank, roster.entries.end()};
+}
+
 void move_to_next_entry() {
     switch (roster.current_entry.place) {
     case roster_place::before_first:
@@ -186,4 +197,5 @@ void move_to_next_entry() {
 void reset_roster_state() {
     init_link();
     make_blank_entry(blank_entry);
+    roster_screen = {};
 }

@@ -188,5 +188,11 @@ void move_to_first_entry();
 // Moves current_entry one entry on: from before the first to the first, from the last
 // to past the last; past the last and on the blank entry it stays.
 void move_to_next_entry();
+// Moves current_entry past the last entry, as a walk over every entry leaves it.
+void move_past_last_entry();
+// Puts current_entry on blank_entry, so that showing it empties the warrior window.
+void move_to_blank_entry();
 
+// Puts the roster, blank_entry and the screens' state (roster_state.h) back as they are
+// at start-up.
 void reset_roster_state();

@@ -1,5 +1,6 @@
 // The callbacks of the warrior window and of the main window's roster buttons, run_purge
-// among them: what done_warrior, next_warrior and delete_warrior do in each warrior_mode.
+// among them: what done_warrior, next_warrior and delete_warrior do in each
+// roster_screen.warrior_mode.
 //
 // Some steps look odd but are the roster's own and players' files rely on them:
 // next_warrior appends whatever the window holds in every mode, done_warrior in
@@ -10,42 +11,27 @@
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/roster_file.h"
-#include "roster/roster_load.h"
+#include "roster/roster_state.h"
 #include "roster/warrior_window.h"
 
 namespace {
 
 void open_in_mode(warrior_window_mode mode) {
-    warrior_mode = mode;
+    roster_screen.warrior_mode = mode;
     open_warrior_window();
-}
-
-// Loads the roster with the criteria and shows the first entry found (mode_browse) or
-// the listing (mode_listing); when nothing is found the task ends.
-void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode) {
-    ui_set_busy_cursor(true);
-    int found = load_roster(criteria);
-    warrior_mode = shown_mode;
-    move_to_first_entry();
-    if (found > 0) {
-        show_current(nullptr);
-    } else {
-        ui_set_busy_cursor(false);
-        warrior_mode = mode_idle;
-    }
 }
 
 void finish_warrior_window() {
     roster_entry entry;
-    if (warrior_mode != mode_listing && !get_params(entry))
+    if (roster_screen.warrior_mode != mode_listing && !get_params(entry))
         return;
-    ui_remove_window(warrior_window);
-    ui_remove_window(list_window);
-    switch (warrior_mode) {
+    ui_remove_window(roster_screen.warrior_window);
+    ui_remove_window(roster_screen.list_window);
+    switch (roster_screen.warrior_mode) {
     case mode_add:
     case mode_browse:
-        append_entry(entry);
-        warrior_mode = mode_idle;
+        report_if_failed(append_entry(entry));
+        roster_screen.warrior_mode = mode_idle;
         break;
     case mode_search:
         load_and_show(entry, mode_browse);
@@ -54,7 +40,7 @@ void finish_warrior_window() {
         load_and_show(entry, mode_listing);
         break;
     default:
-        warrior_mode = mode_idle;
+        roster_screen.warrior_mode = mode_idle;
         break;
     }
 }
@@ -63,10 +49,10 @@ void save_and_go_on() {
     roster_entry entry;
     if (!get_params(entry))
         return;
-    append_entry(entry);
-    switch (warrior_mode) {
+    report_if_failed(append_entry(entry));
+    switch (roster_screen.warrior_mode) {
     case mode_add:
-        roster.current_entry = {roster_place::on_blank, roster.entries.end()};
+        move_to_blank_entry();
         set_params();
         break;
     case mode_search:
@@ -82,14 +68,14 @@ void save_and_go_on() {
 }
 
 void delete_shown() {
-    if (warrior_mode != mode_browse)
+    if (roster_screen.warrior_mode != mode_browse)
         return;
     // The window may still be up after the browsing reached the end (a second copy of
     // it); then there is no entry to delete.
     if (const roster_entry* shown = current_roster_entry();
         shown != nullptr && roster.current_entry.place == roster_place::on_entry) {
         ui_set_busy_cursor(true);
-        delete_from_file(*shown);
+        report_if_failed(delete_from_file(*shown));
         ui_set_busy_cursor(false);
     }
     move_to_next_entry();
@@ -136,7 +122,7 @@ int run_purge(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     ui_set_busy_cursor(true);
-    purge_roster();
+    report_if_failed(purge_roster());
     ui_set_busy_cursor(false);
     return code;
 }

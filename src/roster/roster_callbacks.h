@@ -15,8 +15,8 @@ int done_warrior(ui_object* object, ui_event* event, int code);
 int next_warrior(ui_object* object, ui_event* event, int code);
 int delete_warrior(ui_object* object, ui_event* event, int code);
 
-// Callbacks: ask for a file name to print to (ask_mode 1) or export to (ask_mode 2);
-// take the name from ASK_WINDOW, remove the window and print or export.
+// Callbacks: ask for a file name to print to (roster_screen.ask_mode 1) or export to
+// (roster_screen.ask_mode 2); take the name from ASK_WINDOW, remove the window and print or export.
 int ask_print(ui_object* object, ui_event* event, int code);
 int ask_data(ui_object* object, ui_event* event, int code);
 int run_print(ui_object* object, ui_event* event, int code);

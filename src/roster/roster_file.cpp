@@ -6,13 +6,13 @@
 // failure part way leaves the old roster exactly as it was. Earlier versions emptied
 // tqd.dat first and appended the records one by one, which lost the roster when the
 // program or the disk failed on the way; the bytes written are the same.
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string_view>
 #include <utility>
 
-#include "base/errors.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
@@ -22,6 +22,10 @@ namespace {
 
 constexpr std::string_view roster_unchanged_message =
     "Error 105 - could not write tqd.dat; the roster file is unchanged";
+
+failure roster_unchanged(std::string detail) {
+    return {0, std::string(roster_unchanged_message), std::move(detail)};
+}
 
 // Whether the file's last byte is something other than a line end: a file edited by hand
 // may lack the final one, and a record appended after it would join its last line.
@@ -37,17 +41,16 @@ bool ends_inside_a_line(std::fstream& file) {
     return last != '\n';
 }
 
-// Writes the new roster through replace_file; tells the user when tqd.dat stayed as it
-// was. Returns whether tqd.dat was replaced.
-bool rewrite_roster_file(const std::function<bool(std::ostream&)>& write_records) {
-    replace_result result = replace_file(roster_file_name, [&](std::ostream& out) {
+// Writes the new roster through replace_file; a failure says that tqd.dat stayed as it
+// was, and which step of the rewrite failed.
+result rewrite_roster_file(const std::function<bool(std::ostream&)>& write_records) {
+    replace_outcome outcome = replace_file(roster_file_name, [&](std::ostream& out) {
         write_version_line(out);
         return write_records(out) && static_cast<bool>(out);
     });
-    if (result == replace_result::replaced)
-        return true;
-    report_error(0, roster_unchanged_message);
-    return false;
+    if (outcome.replaced())
+        return {};
+    return rewrite_failure(outcome, 0, std::string(roster_unchanged_message));
 }
 
 // How many of team, handed, tactic and note hold something: of two records of one
@@ -97,25 +100,27 @@ bool is_ws(std::string_view style) {
 
 } // namespace
 
-void append_entry(const roster_entry& entry) {
+result append_entry(const roster_entry& entry) {
     if (entry.name.empty())
-        return;
+        return {};
+    errno = 0;
     std::fstream file(roster_file_name,
                       std::ios::in | std::ios::out | std::ios::app | std::ios::binary);
-    if (!file) {
-        report_error(1, "Error 105 - could not open tqd.dat file for writing");
-        return;
-    }
+    if (!file)
+        return failure{1, "Error 105 - could not open tqd.dat file for writing",
+                       failure_detail(roster_file_name, errno)};
     file.seekg(0, std::ios::end);
     const std::streamoff old_size = file.tellg();
     file.clear();
     if (ends_inside_a_line(file))
         file.write(platform_line_end.data(),
                    static_cast<std::streamsize>(platform_line_end.size()));
+    errno = 0;
     write_record(file, entry);
     file.flush();
     if (file)
-        return;
+        return {};
+    const int error_number = errno;
     // A disk that fills up part way would leave half a record at the end of the roster,
     // which the next load would read as a warrior of its own: it is cut off again.
     file.close();
@@ -123,22 +128,25 @@ void append_entry(const roster_entry& entry) {
     if (old_size >= 0)
         std::filesystem::resize_file(roster_file_name, static_cast<std::uintmax_t>(old_size),
                                      ignored);
-    report_error(0, roster_unchanged_message);
+    return roster_unchanged(failure_detail(roster_file_name, error_number));
 }
 
-void delete_from_file(const roster_entry& entry) {
+result delete_from_file(const roster_entry& entry) {
     // A copy left over from before must not stand in for a roster that cannot be copied.
     std::error_code failed;
     std::filesystem::remove(roster_copy_name, failed);
     std::filesystem::copy_file(roster_file_name, roster_copy_name, failed);
     // The copy is read whole, in one go, and its records parsed in place.
     std::string bytes;
+    errno = 0;
     if (failed || !read_whole_file(roster_copy_name, bytes)) {
-        report_error(0, "Error 133: Could not open tempfile");
+        const int error_number = failed ? failed.value() : errno;
         std::filesystem::remove(roster_copy_name, failed);
-        return;
+        return failure{0, "Error 133: Could not open tempfile",
+                       failure_detail(std::string(roster_copy_name) + " from " + roster_file_name,
+                                      error_number)};
     }
-    rewrite_roster_file([&](std::ostream& out) {
+    result rewritten = rewrite_roster_file([&](std::ostream& out) {
         roster_bytes copy{bytes};
         roster_entry_view record;
         std::string note;
@@ -154,13 +162,17 @@ void delete_from_file(const roster_entry& entry) {
         return true;
     });
     std::filesystem::remove(roster_copy_name, failed);
+    return rewritten;
 }
 
-void purge_roster() {
+result purge_roster() {
     roster_entry everything;
-    if (load_roster(everything) == 0)
-        return;
-    rewrite_roster_file([](std::ostream& out) {
+    result_of<int> loaded = load_roster(everything);
+    if (!loaded)
+        return loaded.status();
+    if (loaded.value() == 0)
+        return {};
+    result rewritten = rewrite_roster_file([](std::ostream& out) {
         // One walk along the roster: each run is purged of its duplicates, then added to
         // the new file's bytes, which go to the disk in one write.
         const roster_entries& entries = roster.entries;
@@ -190,4 +202,5 @@ void purge_roster() {
     // Emptied whether or not the file could be written: the roster held every record
     // only for the purge.
     clear_roster();
+    return rewritten;
 }

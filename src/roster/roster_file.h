@@ -8,9 +8,10 @@
 // temporary file that replaces tqd.dat only when it is complete, so a failure part way
 // leaves the old roster as it was.
 //
-// It does not show windows: the warrior window, the listing and the export call these.
+// It shows no window: each operation returns what went wrong, and the callbacks report it.
 #pragma once
 
+#include "base/result.h"
 #include "roster/roster.h"
 
 // The roster file and the copy delete_from_file reads from, in the working directory.
@@ -18,10 +19,14 @@ inline constexpr const char* roster_file_name = "tqd.dat";
 inline constexpr const char* roster_copy_name = "tempfile";
 
 // Appends the entry as a record at the end of tqd.dat; an entry with an empty name is
-// not written. A file that cannot be opened is reported with code 1.
-void append_entry(const roster_entry& entry);
+// not written. A file that cannot be opened fails with code 1; a record that cannot be
+// written whole is cut off again and fails with code 0.
+result append_entry(const roster_entry& entry);
 // Rewrites tqd.dat without the records whose id and arena texts equal the entry's, and
-// without records that have an empty name.
-void delete_from_file(const roster_entry& entry);
+// without records that have an empty name. Fails with code 0, tqd.dat unchanged, when
+// the copy "tempfile" cannot be made or tqd.dat cannot be rewritten.
+result delete_from_file(const roster_entry& entry);
 // Rewrites tqd.dat sorted, with one record per arena and ID text, and empties the roster.
-void purge_roster();
+// Fails with code 0, tqd.dat unchanged, when it cannot be read or rewritten; an empty
+// roster file is left as it is.
+result purge_roster();

@@ -18,12 +18,12 @@
 // kept records of the group go into the roster newest first. Groups do not affect one
 // another, so this is the walk's outcome exactly, in n log n.
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <vector>
 
-#include "base/errors.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
@@ -115,13 +115,17 @@ bool entry_matches(const roster_entry_view& criteria, const roster_entry_view& e
            matches_whole(criteria.tactic, entry.tactic) && matches_whole(criteria.note, entry.note);
 }
 
-int load_roster(const roster_entry& criteria) {
+result_of<int> load_roster(const roster_entry& criteria) {
     // The file is read whole, in one go, and parsed in place; nothing points into it
     // afterwards, so another program changing it changes nothing loaded.
     std::string bytes;
+    errno = 0;
     if (!read_whole_file(roster_file_name, bytes)) {
-        report_error(0, "Error 111 - Could not read tqd.dat");
-        return 0;
+        std::error_code ignored;
+        const int error_number =
+            std::filesystem::is_directory(roster_file_name, ignored) ? EISDIR : errno;
+        return failure{0, "Error 111 - Could not read tqd.dat",
+                       failure_detail(roster_file_name, error_number)};
     }
     clear_roster();
     roster.duplicates_found = false;
@@ -154,6 +158,5 @@ int load_roster(const roster_entry& criteria) {
     roster.total_count = total;
     roster.found_count = static_cast<int>(read->entries.size());
     roster.entries = roster_entries(std::move(read));
-    roster.current_entry = {roster_place::before_first, roster.entries.end()};
     return roster.found_count;
 }

@@ -2,12 +2,13 @@
 // listing.
 #pragma once
 
+#include "base/result.h"
 #include "roster/roster.h"
 
 // Reads tqd.dat into the roster, keeping the records that match the criteria, in order
-// of arena number and then ID number. Returns found_count; 0 with the roster unchanged
-// when the file cannot be read.
-int load_roster(const roster_entry& criteria);
+// of arena number and then ID number. Returns found_count; fails with code 0, the roster
+// unchanged, when the file cannot be read.
+result_of<int> load_roster(const roster_entry& criteria);
 // Whether the entry matches the criteria in all eleven fields: a "*" in the name, arena,
 // id or team criterion matches any ending; the other fields match whole texts; an empty
 // criterion matches anything.

@@ -10,9 +10,9 @@
 #include "base/fields.h"
 #include "roster/listing.h"
 #include "roster/modes.h"
+#include "roster/roster_load.h"
+#include "roster/roster_state.h"
 #include "roster/window_names.h"
-
-ui_window* warrior_window = nullptr;
 
 namespace {
 
@@ -57,13 +57,13 @@ std::string_view mode_prompt(warrior_window_mode mode) {
 }
 
 void show_mode_prompt() {
-    if (ui_object* prompt = ui_find_field(warrior_window, mode_prompt_field))
-        ui_set_text(prompt, mode_prompt(warrior_mode));
+    if (ui_object* prompt = ui_find_field(roster_screen.warrior_window, mode_prompt_field))
+        ui_set_text(prompt, mode_prompt(roster_screen.warrior_mode));
 }
 
 bool load_warrior_window() {
-    warrior_window = ui_load_window(warrior_window_resource);
-    if (warrior_window == nullptr) {
+    roster_screen.warrior_window = ui_load_window(warrior_window_resource);
+    if (roster_screen.warrior_window == nullptr) {
         report_error(1, "Error 100 - No mem for WARRIOR_WINDOW");
         return false;
     }
@@ -74,31 +74,31 @@ bool load_warrior_window() {
 // Puts the window away and the cursor back at the end of the roster.
 void remove_at_end() {
     ui_set_busy_cursor(false);
-    if (warrior_mode == mode_browse)
-        ui_remove_window(warrior_window);
-    else if (warrior_mode == mode_listing)
-        ui_remove_window(list_window);
+    if (roster_screen.warrior_mode == mode_browse)
+        ui_remove_window(roster_screen.warrior_window);
+    else if (roster_screen.warrior_mode == mode_listing)
+        ui_remove_window(roster_screen.list_window);
 }
 
 } // namespace
 
 void open_warrior_window() {
     if (load_warrior_window())
-        ui_show_window(warrior_window);
+        ui_show_window(roster_screen.warrior_window);
 }
 
 bool get_params(roster_entry& entry) {
-    if (warrior_window == nullptr) {
+    if (roster_screen.warrior_window == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in get_params()");
         return false;
     }
     for (const field_binding& field : warrior_fields)
-        entry.*field.text = get_field_text(warrior_window, field.id);
+        entry.*field.text = get_field_text(roster_screen.warrior_window, field.id);
     return true;
 }
 
 void set_params() {
-    if (warrior_window == nullptr && !load_warrior_window()) {
+    if (roster_screen.warrior_window == nullptr && !load_warrior_window()) {
         report_error(1, "Error 102 - Inf Ptr lost in set_params()");
         return;
     }
@@ -108,7 +108,7 @@ void set_params() {
     if (entry == nullptr)
         return;
     for (const field_binding& field : warrior_fields)
-        set_field_text(warrior_window, field.id, entry->*field.text);
+        set_field_text(roster_screen.warrior_window, field.id, entry->*field.text);
 }
 
 void show_current(ui_object*) {
@@ -116,20 +116,32 @@ void show_current(ui_object*) {
         remove_at_end();
         return;
     }
-    if (warrior_mode == mode_browse) {
+    if (roster_screen.warrior_mode == mode_browse) {
         set_params();
         show_mode_prompt();
         ui_set_busy_cursor(false);
-        ui_show_window(warrior_window);
-    } else if (warrior_mode == mode_listing) {
+        ui_show_window(roster_screen.warrior_window);
+    } else if (roster_screen.warrior_mode == mode_listing) {
         build_listing();
         ui_set_busy_cursor(false);
-        ui_show_window(list_window);
+        ui_show_window(roster_screen.list_window);
     }
 }
 
-void reset_warrior_window_state() {
-    warrior_window = nullptr;
-    warrior_mode = mode_idle;
-    ask_mode = 0;
+void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode) {
+    ui_set_busy_cursor(true);
+    result_of<int> found = load_roster(criteria);
+    report_if_failed(found.status());
+    roster_screen.warrior_mode = shown_mode;
+    move_to_first_entry();
+    if (found && found.value() > 0) {
+        show_current(nullptr);
+    } else {
+        ui_set_busy_cursor(false);
+        roster_screen.warrior_mode = mode_idle;
+    }
+}
+
+void show_search_result(const roster_entry& criteria) {
+    load_and_show(criteria, mode_browse);
 }

@@ -4,10 +4,10 @@
 #include "tables/game_tables.h"
 
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <string>
 
-#include "base/errors.h"
 #include "tables/table_files.h"
 
 game_table_set game_tables;
@@ -30,18 +30,22 @@ constexpr std::array<table_file, 4> table_files = {{{"stats.dat", read_stats_fil
 // The tables are plain arrays inside game_tables, so there is nothing to allocate and
 // the "Error 103 - No mem for struct in init_stat_link()" of an allocation that fails
 // cannot arise.
-void init_stat_link() {
+std::vector<failure> init_stat_link() {
     game_tables = game_table_set{};
+    std::vector<failure> failures;
     for (const table_file& file : table_files) {
         // Binary: read_table_line takes LF and CR LF alike as one line end.
+        errno = 0;
         std::ifstream in(file.name, std::ios::binary);
         if (!in) {
-            report_error(1,
-                         std::string("Error 105 - Could not open '") + file.name + "' for reading");
+            failures.push_back(
+                {1, std::string("Error 105 - Could not open '") + file.name + "' for reading",
+                 failure_detail(file.name, errno)});
             continue;
         }
         file.read(in, game_tables);
     }
+    return failures;
 }
 
 void reset_game_tables() {

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
+
+#include "base/result.h"
 
 inline constexpr int stat_count = 7;    // ST CN SZ WT WL SP DF
 inline constexpr int skill_count = 6;   // ATT DEC DEF INIT PAR RIP
@@ -69,8 +72,9 @@ extern game_table_set game_tables;
 
 // Clears the tables and reads the four table files of the working directory in the
 // order stats.dat, formulas.dat, quicknes.dat, stylesk.dat. A file that cannot be opened
-// is reported with code 1 and leaves its tables zero; the others are still read.
-void init_stat_link();
+// leaves its tables zero and gives a failure with code 1; the others are still read.
+// Returns the failures in that order, none when every file was read.
+[[nodiscard]] std::vector<failure> init_stat_link();
 
 // Puts every table back to zero (for the tests).
 void reset_game_tables();

@@ -6,8 +6,6 @@
 
 #include "base/wrapping.h"
 
-skill_values skill_totals{};
-
 namespace {
 
 bool over(int value, int limit) {
@@ -21,14 +19,12 @@ bool any_over(const std::array<int, 6>& values, int limit) {
     return false;
 }
 
-// Adds column `column` of the table to skill_totals and returns what it added.
-int add_column(const stat_skill_table& table, int column) {
-    int added = 0;
+// Adds column `column` of the table to the sums.
+void add_column(const stat_skill_table& table, int column, skill_sums& sums) {
     for (int s = 0; s < skill_count; ++s) {
-        skill_totals[s] = wrapping_add(skill_totals[s], table[s][column]);
-        added = wrapping_add(added, table[s][column]);
+        sums.totals[s] = wrapping_add(sums.totals[s], table[s][column]);
+        sums.total = wrapping_add(sums.total, table[s][column]);
     }
-    return added;
 }
 
 bool contains(std::string_view text, std::string_view word) {
@@ -37,27 +33,26 @@ bool contains(std::string_view text, std::string_view word) {
 
 } // namespace
 
-int skill_modifiers(int st, int sz, int wt, int wl, int sp, int df, bool strict) {
-    skill_totals = {};
+skill_sums skill_modifiers(int st, int sz, int wt, int wl, int sp, int df, bool strict) {
+    skill_sums sums;
     const std::array<int, 6> values = {st, sz, wt, wl, sp, df};
     if (strict && any_over(values, strict_stat_limit))
-        return 0;
+        return sums;
     if (any_over(values, stat_limit))
-        return 0;
+        return sums;
     const std::array<int, 6> stats = {stat_st, stat_sz, stat_wt, stat_wl, stat_sp, stat_df};
-    int total = 0;
     for (int i = 0; i < 6; ++i) {
         const stat_skill_table& table = game_tables.stat_skill_tables[stats[i]];
         if (stats[i] == stat_sz) {
             // A negative SZ names no column and adds nothing, like any negative stat.
             if (values[i] >= 0)
-                total = wrapping_add(total, add_column(table, values[i]));
+                add_column(table, values[i], sums);
             continue;
         }
         for (int c = 0; c <= values[i]; ++c)
-            total = wrapping_add(total, add_column(table, c));
+            add_column(table, c, sums);
     }
-    return total;
+    return sums;
 }
 
 int style_index(std::string_view text) {
@@ -113,8 +108,4 @@ char quickness_letter(int row_value, int column_value) {
     if (row_value > 20 || column_value > 20)
         return 'u';
     return game_tables.quickness_table[row_value][column_value];
-}
-
-void reset_lookups() {
-    skill_totals = {};
 }

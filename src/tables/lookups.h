@@ -1,8 +1,8 @@
 // The lookups made in the game tables: skill modifiers of six attributes, the style row
 // of a style text, formula values and bands, and the quickness letter.
 //
-// They read the global game_tables and keep no state of their own apart from the shared
-// result array skill_totals. They never read outside a table, whatever values they get.
+// They read the global game_tables and keep no state of their own. They never read
+// outside a table, whatever values they get.
 #pragma once
 
 #include <array>
@@ -12,19 +12,23 @@
 
 using skill_values = std::array<int, skill_count>;
 
-// The skill totals of the last skill_modifiers call, in skill order. Every call clears
-// it first; a caller that wants to keep the values copies them.
-extern skill_values skill_totals;
-
 // The highest stat value skill_modifiers takes with strict set, and without it.
 inline constexpr int strict_stat_limit = 21;
 inline constexpr int stat_limit = 25;
 
-// Fills skill_totals from the stat-skill tables and returns the grand total of what it
-// added. Returns 0, with skill_totals all zero, when a value is above 21 (strict) or
-// above 25. SZ adds its own column; every other stat adds its columns 0 to its value.
-// A negative value of any stat, SZ included, adds nothing.
-int skill_modifiers(int st, int sz, int wt, int wl, int sp, int df, bool strict);
+// What skill_modifiers adds up: the totals of each skill, in skill order, and the grand
+// total of everything added.
+struct skill_sums {
+    skill_values totals{};
+    int total = 0;
+
+    bool operator==(const skill_sums&) const = default;
+};
+
+// Sums the stat-skill tables for six attributes. All zero when a value is above 21
+// (strict) or above 25. SZ adds its own column; every other stat adds its columns 0 to
+// its value. A negative value of any stat, SZ included, adds nothing.
+skill_sums skill_modifiers(int st, int sz, int wt, int wl, int sp, int df, bool strict);
 
 // The style row 0 to 10 of a style code or style name as the user typed it.
 int style_index(std::string_view text);
@@ -40,5 +44,3 @@ bool in_band(const formula& f, int k, int value, bool last);
 // The quickness grid's character at [row][column]: 'a' when either value is below 3,
 // 'u' when either is above 20.
 char quickness_letter(int row_value, int column_value);
-
-void reset_lookups();

@@ -38,7 +38,8 @@ constexpr int EVENT_REDISPLAY = -10; // a list shows the lines just added
 using ui_callback = int (*)(ui_object* object, ui_event* event, int code);
 
 // One entry of the callback table: an action name of the resource file and its function.
-// An entry whose function is null is known but not bound yet; pressing it does nothing.
+// An entry whose function is null is a name the toolkit accepts without an action:
+// pressing its button does nothing.
 struct callback_entry {
     const char* name;
     ui_callback function;

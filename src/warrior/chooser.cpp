@@ -15,8 +15,7 @@
 #include "warrior/personal_screen.h"
 #include "warrior/warrior_detail.h"
 #include "warrior/warrior_file.h"
-
-ui_window* dialog_window = nullptr;
+#include "warrior/warrior_state.h"
 
 namespace {
 
@@ -78,13 +77,13 @@ int show_dialog(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     // One chooser at a time.
-    ui_remove_window(dialog_window);
-    dialog_window = ui_load_window(dialog_window_resource);
-    if (dialog_window == nullptr) {
+    ui_remove_window(warrior_screen.dialog_window);
+    warrior_screen.dialog_window = ui_load_window(dialog_window_resource);
+    if (warrior_screen.dialog_window == nullptr) {
         report_error(1, "Cannot load DIALOG WINDOW in show_dialog()");
         return code;
     }
-    ui_object* list = find_field_or_warn(dialog_window, dialog_list_field);
+    ui_object* list = find_field_or_warn(warrior_screen.dialog_window, dialog_list_field);
     std::error_code ignored;
     std::filesystem::create_directory(warriors_folder, ignored);
     // Where `warriors` can neither be read nor made, the list offers CANCEL alone.
@@ -96,7 +95,7 @@ int show_dialog(ui_object*, ui_event*, int code) {
     if (!scan.found)
         ui_list_add_line(list, cancel_label, line_width, get_dialog);
     ui_redisplay_list(list);
-    ui_show_window(dialog_window);
+    ui_show_window(warrior_screen.dialog_window);
     return code;
 }
 
@@ -104,8 +103,8 @@ int get_dialog(ui_object* object, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     const std::string label = ui_get_text(object);
-    ui_window* chooser =
-        ui_parent_window(object) != nullptr ? ui_parent_window(object) : dialog_window;
+    ui_window* chooser = ui_parent_window(object) != nullptr ? ui_parent_window(object)
+                                                             : warrior_screen.dialog_window;
     if (label == cancel_label) {
         ui_remove_window(chooser);
         return code;
@@ -120,10 +119,6 @@ int get_dialog(ui_object* object, ui_event*, int code) {
         current_warrior->name = "Not found!";
     set_personal();
     ui_remove_window(chooser);
-    ui_show_window(personal_window);
+    ui_show_window(warrior_screen.personal_window);
     return code;
-}
-
-void reset_chooser_state() {
-    dialog_window = nullptr;
 }

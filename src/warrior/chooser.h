@@ -12,9 +12,6 @@
 
 #include "toolkit/toolkit.h"
 
-// The chooser last loaded.
-extern ui_window* dialog_window;
-
 struct warrior_file_scan {
     std::vector<std::string> labels; // first lines of the warrior files, in scan order
     bool found = false;              // at least one warrior file was there
@@ -33,5 +30,3 @@ std::string read_label(std::istream& file);
 // Callbacks: show the chooser; the action of each of its lines.
 int show_dialog(ui_object* object, ui_event* event, int code);
 int get_dialog(ui_object* object, ui_event* event, int code);
-
-void reset_chooser_state();

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "base/fields.h"
-#include "roster/modes.h"
 #include "roster/roster.h"
-#include "roster/roster_load.h"
 #include "roster/warrior_window.h"
 #include "warrior/history_names.h"
 #include "warrior/history_page.h"
@@ -42,17 +40,6 @@ int show_hist_warrior(ui_object* object, ui_event*, int code) {
     criteria.arena = get_field_text(window, arena_field_of_row(row));
     criteria.id = get_field_text(window, id_field_of_row(row));
 
-    // Loading the roster file is long work: under the busy cursor, which show_current
-    // turns off again.
-    ui_set_busy_cursor(true);
-    warrior_mode = mode_browse;
-    int found = load_roster(criteria);
-    move_to_first_entry();
-    if (found > 0) {
-        show_current(object);
-    } else {
-        ui_set_busy_cursor(false);
-        warrior_mode = mode_idle;
-    }
+    show_search_result(criteria);
     return code;
 }

@@ -9,29 +9,20 @@
 #include "warrior/history_names.h"
 #include "warrior/history_page.h"
 #include "warrior/warrior_detail.h"
-
-ui_window* history_window = nullptr;
+#include "warrior/warrior_state.h"
 
 namespace {
 
-// The name of the record the shown screen was opened on, and its page between two
-// events. The page is kept as entry numbers, not as positions, and the screen stores
-// rows only into the record it was opened on: once the personal screen has released it,
-// or the chooser has put another warrior in its place, the buttons store nothing, so
-// neither a released list nor another warrior's fights are ever touched.
-std::optional<std::string> history_record_name;
-history_marks kept_page;
-
 fight_list* history_fights() {
-    if (history_window == nullptr || !current_warrior ||
-        history_record_name != current_warrior->name.str())
+    if (warrior_screen.history_window == nullptr || !current_warrior ||
+        warrior_screen.history_record_name != current_warrior->name.str())
         return nullptr;
     return &current_warrior->fights;
 }
 
 // A field read into a text of the fight, cut to its capacity.
 template <std::size_t Capacity> void read_field(fixed_text<Capacity>& text, const std::string& id) {
-    text = get_field_text(history_window, id, Capacity + 1);
+    text = get_field_text(warrior_screen.history_window, id, Capacity + 1);
 }
 
 history_rows read_rows() {
@@ -51,12 +42,13 @@ history_rows read_rows() {
 void write_rows(const history_rows& rows) {
     for (int row = 1; row <= history_row_count; ++row) {
         const fight_entry& fight = rows[row - 1];
-        set_field_text(history_window, turn_field(row), fight.t);
-        set_field_text(history_window, opponent_field(row), fight.opponent);
-        set_field_text(history_window, arena_field_of_row(row), fight.opponent_arena);
-        set_field_text(history_window, id_field_of_row(row), fight.opponent_id);
-        set_field_text(history_window, out_field(row), fight.out);
-        set_field_text(history_window, l_field(row), fight.l);
+        set_field_text(warrior_screen.history_window, turn_field(row), fight.t);
+        set_field_text(warrior_screen.history_window, opponent_field(row), fight.opponent);
+        set_field_text(warrior_screen.history_window, arena_field_of_row(row),
+                       fight.opponent_arena);
+        set_field_text(warrior_screen.history_window, id_field_of_row(row), fight.opponent_id);
+        set_field_text(warrior_screen.history_window, out_field(row), fight.out);
+        set_field_text(warrior_screen.history_window, l_field(row), fight.l);
     }
 }
 
@@ -67,10 +59,10 @@ void move_page(page_move move) {
     fight_list* fights = history_fights();
     if (fights == nullptr)
         return;
-    history_page page = page_at_marks(*fights, kept_page);
+    history_page page = page_at_marks(*fights, warrior_screen.history_page);
     if (move(*fights, page, read_rows()))
         write_rows(show_page(page));
-    kept_page = mark_page(*fights, page);
+    warrior_screen.history_page = mark_page(*fights, page);
 }
 
 int on_select(int code, page_move move) {
@@ -85,16 +77,16 @@ int show_hist(ui_object*, ui_event*, int code) {
     // Without a warrior open on the personal screen there is no history to show.
     if (code != EVENT_SELECT || !current_warrior)
         return code;
-    history_window = ui_load_window(history_window_resource);
-    if (history_window == nullptr) {
+    warrior_screen.history_window = ui_load_window(history_window_resource);
+    if (warrior_screen.history_window == nullptr) {
         report_error(1, "Cannot load HIST1 WINDOW in show_hist()");
         return code;
     }
-    history_record_name = current_warrior->name.str();
+    warrior_screen.history_record_name = current_warrior->name.str();
     history_page page = top_page(current_warrior->fights);
     write_rows(show_page(page));
-    kept_page = mark_page(current_warrior->fights, page);
-    ui_show_window(history_window);
+    warrior_screen.history_page = mark_page(current_warrior->fights, page);
+    ui_show_window(warrior_screen.history_window);
     return code;
 }
 
@@ -105,7 +97,7 @@ int done_hist(ui_object*, ui_event*, int code) {
         store_page(fights, page, rows);
         return false;
     });
-    ui_remove_window(history_window);
+    ui_remove_window(warrior_screen.history_window);
     return code;
 }
 
@@ -120,10 +112,4 @@ int top_arrow(ui_object*, ui_event*, int code) {
 }
 int end_arrow(ui_object*, ui_event*, int code) {
     return on_select(code, page_to_end);
-}
-
-void reset_history_screen() {
-    history_window = nullptr;
-    history_record_name.reset();
-    kept_page = {};
 }

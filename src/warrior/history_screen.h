@@ -9,9 +9,6 @@
 
 #include "toolkit/toolkit.h"
 
-// The history window loaded last; a fresh one each time the screen opens.
-extern ui_window* history_window;
-
 // Callbacks: open the screen on the current record's first fights; store the rows and
 // close; the four arrows; the opponent fields' link (on select and on becoming current).
 int show_hist(ui_object* object, ui_event* event, int code);
@@ -21,5 +18,3 @@ int down_arrow(ui_object* object, ui_event* event, int code);
 int top_arrow(ui_object* object, ui_event* event, int code);
 int end_arrow(ui_object* object, ui_event* event, int code);
 int show_hist_warrior(ui_object* object, ui_event* event, int code);
-
-void reset_history_screen();

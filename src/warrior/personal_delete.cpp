@@ -10,6 +10,7 @@
 #include "warrior/personal_screen.h"
 #include "warrior/stat_screen.h"
 #include "warrior/warrior_file.h"
+#include "warrior/warrior_state.h"
 
 namespace {
 // The name in the question is at most 31 characters.
@@ -19,7 +20,8 @@ constexpr std::size_t question_name_buffer = 32;
 int delete_confirm(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
-    const std::string name = get_field_text(personal_window, "P_NAMESTR", question_name_buffer);
+    const std::string name =
+        get_field_text(warrior_screen.personal_window, "P_NAMESTR", question_name_buffer);
     ui_window* confirm_window = ui_load_window(confirm_window_resource);
     if (confirm_window == nullptr) {
         report_error(1, "Error 100 - No mem for CONFIRM_WINDOW");
@@ -39,11 +41,11 @@ int delete_button(ui_object* object, ui_event*, int code) {
     if (ui_object_value(object) != delete_yes_value || !current_warrior)
         return code;
     get_personal();
-    delete_warrior_file(*current_warrior);
+    report_if_failed(delete_warrior_file(*current_warrior));
     release_warrior_detail();
-    ui_remove_window(personal_window);
+    ui_remove_window(warrior_screen.personal_window);
     // The fight history and win/loss screens of the deleted warrior go with him.
-    ui_remove_window(history_window);
-    ui_remove_window(stat_window);
+    ui_remove_window(warrior_screen.history_window);
+    ui_remove_window(warrior_screen.stat_window);
     return code;
 }

@@ -64,9 +64,10 @@ personal_figures derive_personal_figures(const warrior_detail& detail) {
 
     const auto current = [&](int stat) { return read_int(detail.current_stats[stat]); };
     // A refusal (a current value above 25) leaves the totals at 0; the figures go on.
-    skill_modifiers(current(stat_st), current(stat_sz), current(stat_wt), current(stat_wl),
-                    current(stat_sp), current(stat_df), false);
-    skill_values totals = skill_totals;
+    skill_values totals =
+        skill_modifiers(current(stat_st), current(stat_sz), current(stat_wt), current(stat_wl),
+                        current(stat_sp), current(stat_df), false)
+            .totals;
 
     int points = 0;
     for (int skill = 0; skill < skill_count; ++skill) {

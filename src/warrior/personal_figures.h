@@ -19,5 +19,5 @@ struct personal_figures {
 };
 
 // Reads the record's numbers as "%d" reads them (no number counts as 0) and looks them
-// up in game_tables through skill_modifiers (which refills skill_totals) and style_index.
+// up in game_tables through skill_modifiers and style_index.
 personal_figures derive_personal_figures(const warrior_detail& detail);

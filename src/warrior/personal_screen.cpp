@@ -12,28 +12,28 @@
 #include "warrior/personal_names.h"
 #include "warrior/stat_screen.h"
 #include "warrior/warrior_file.h"
-
-ui_window* personal_window = nullptr;
+#include "warrior/warrior_state.h"
 
 namespace {
 
 void set_derived_fields(const personal_figures& figures) {
-    set_field_text(personal_window, attribute_rate_field, figures.attribute_rate);
-    set_field_text(personal_window, skill_rate_field, figures.skill_rate);
-    set_field_text(personal_window, skill_total_field, figures.skill_total);
+    set_field_text(warrior_screen.personal_window, attribute_rate_field, figures.attribute_rate);
+    set_field_text(warrior_screen.personal_window, skill_rate_field, figures.skill_rate);
+    set_field_text(warrior_screen.personal_window, skill_total_field, figures.skill_total);
     for (int skill = 0; skill < skill_count; ++skill)
-        set_field_text(personal_window, effective_level_fields[skill], figures.effective[skill]);
+        set_field_text(warrior_screen.personal_window, effective_level_fields[skill],
+                       figures.effective[skill]);
 }
 
 } // namespace
 
 void set_personal() {
-    if (personal_window == nullptr) {
-        personal_window = ui_load_window(personal_window_resource);
-        if (personal_window == nullptr)
+    if (warrior_screen.personal_window == nullptr) {
+        warrior_screen.personal_window = ui_load_window(personal_window_resource);
+        if (warrior_screen.personal_window == nullptr)
             report_error(1, "Cannot load PERSONAL WINDOW in set_personal()");
     }
-    if (personal_window == nullptr) {
+    if (warrior_screen.personal_window == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in set_personal()");
         return;
     }
@@ -41,20 +41,20 @@ void set_personal() {
         return;
     const warrior_detail& detail = *current_warrior;
     visit_personal_fields(detail, [](std::string_view id, const auto& field) {
-        set_field_text(personal_window, id, field);
+        set_field_text(warrior_screen.personal_window, id, field);
     });
     set_derived_fields(derive_personal_figures(detail));
 }
 
 void get_personal() {
-    if (personal_window == nullptr) {
+    if (warrior_screen.personal_window == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in get_personal()");
         return;
     }
     if (!current_warrior)
         return;
     visit_personal_fields(*current_warrior, [](std::string_view id, auto& field) {
-        field = get_field_text(personal_window, id, field.capacity + 1);
+        field = get_field_text(warrior_screen.personal_window, id, field.capacity + 1);
     });
 }
 
@@ -69,13 +69,13 @@ int show_personal(ui_object*, ui_event*, int code) {
     }
     // One personal screen at a time: the one on the screen showed the record just
     // replaced, and its actions would now work on the new one.
-    ui_remove_window(personal_window);
-    personal_window = ui_load_window(personal_window_resource);
-    if (personal_window == nullptr) {
+    ui_remove_window(warrior_screen.personal_window);
+    warrior_screen.personal_window = ui_load_window(personal_window_resource);
+    if (warrior_screen.personal_window == nullptr) {
         report_error(1, "Cannot load PERSONAL WINDOW in show_personal()");
         return code;
     }
-    ui_show_window(personal_window);
+    ui_show_window(warrior_screen.personal_window);
     return code;
 }
 
@@ -86,9 +86,9 @@ namespace {
 // written, so closing the personal screen first loses nothing.
 void store_open_screens() {
     ui_event event{EVENT_SELECT};
-    if (ui_window_shown(history_window))
+    if (ui_window_shown(warrior_screen.history_window))
         done_hist(nullptr, &event, EVENT_SELECT);
-    if (ui_window_shown(stat_window))
+    if (ui_window_shown(warrior_screen.stat_window))
         done_stat(nullptr, &event, EVENT_SELECT);
 }
 
@@ -100,13 +100,9 @@ int done_personal(ui_object*, ui_event*, int code) {
     if (current_warrior) {
         store_open_screens();
         get_personal();
-        write_warrior_file(*current_warrior);
+        report_if_failed(write_warrior_file(*current_warrior));
         release_warrior_detail();
     }
-    ui_remove_window(personal_window);
+    ui_remove_window(warrior_screen.personal_window);
     return code;
-}
-
-void reset_personal_state() {
-    personal_window = nullptr;
 }

@@ -8,10 +8,6 @@
 
 #include "toolkit/toolkit.h"
 
-// The personal window last loaded; it is only taken off the screen, never deleted, and
-// set_personal reuses it.
-extern ui_window* personal_window;
-
 // Fills every field of the personal window from the current record, loading the window
 // first when there is none; the derived figures too. Does not show the window.
 void set_personal();
@@ -25,5 +21,3 @@ int show_personal(ui_object* object, ui_event* event, int code);
 int done_personal(ui_object* object, ui_event* event, int code);
 int delete_confirm(ui_object* object, ui_event* event, int code);
 int delete_button(ui_object* object, ui_event* event, int code);
-
-void reset_personal_state();

@@ -8,33 +8,26 @@
 #include "base/fields.h"
 #include "warrior/stat_names.h"
 #include "warrior/warrior_detail.h"
+#include "warrior/warrior_state.h"
 #include "warrior/win_loss.h"
-
-ui_window* stat_window = nullptr;
 
 namespace {
 
-// The name of the record the shown screen was opened on. The screen writes back only
-// into that record: once the personal screen has released it, or the chooser has put
-// another warrior in its place, closing the screen stores nothing, so one warrior's
-// figures never land in another's file.
-std::optional<std::string> stat_record_name;
-
 warrior_detail* stat_record() {
-    if (!current_warrior || stat_record_name != current_warrior->name.str())
+    if (!current_warrior || warrior_screen.stat_record_name != current_warrior->name.str())
         return nullptr;
     return &*current_warrior;
 }
 
 void set_if_present(std::string_view id, const std::optional<std::string>& text) {
     if (text)
-        set_field_text(stat_window, id, *text);
+        set_field_text(warrior_screen.stat_window, id, *text);
 }
 
 } // namespace
 
 void set_stats() {
-    if (stat_window == nullptr) {
+    if (warrior_screen.stat_window == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in set_stats()");
         return;
     }
@@ -42,8 +35,9 @@ void set_stats() {
     if (detail == nullptr)
         return;
     for (int style = 0; style < win_loss_style_count; ++style) {
-        set_field_text(stat_window, stat_style_fields[style].wins, detail->win_loss[2 * style]);
-        set_field_text(stat_window, stat_style_fields[style].losses,
+        set_field_text(warrior_screen.stat_window, stat_style_fields[style].wins,
+                       detail->win_loss[2 * style]);
+        set_field_text(warrior_screen.stat_window, stat_style_fields[style].losses,
                        detail->win_loss[2 * style + 1]);
     }
     win_loss_figures figures = compute_win_loss_figures(detail->win_loss);
@@ -55,7 +49,7 @@ void set_stats() {
 }
 
 void get_stats() {
-    if (stat_window == nullptr) {
+    if (warrior_screen.stat_window == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in get_stats()");
         return;
     }
@@ -66,9 +60,9 @@ void get_stats() {
     constexpr std::size_t buffer = text_3::capacity + 1;
     for (int style = 0; style < win_loss_style_count; ++style) {
         detail->win_loss[2 * style] =
-            get_field_text(stat_window, stat_style_fields[style].wins, buffer);
+            get_field_text(warrior_screen.stat_window, stat_style_fields[style].wins, buffer);
         detail->win_loss[2 * style + 1] =
-            get_field_text(stat_window, stat_style_fields[style].losses, buffer);
+            get_field_text(warrior_screen.stat_window, stat_style_fields[style].losses, buffer);
     }
 }
 
@@ -76,14 +70,14 @@ int show_stat(ui_object*, ui_event*, int code) {
     // Without a warrior open on the personal screen there is nothing to show.
     if (code != EVENT_SELECT || !current_warrior)
         return code;
-    stat_window = ui_load_window(stat_window_resource);
-    if (stat_window == nullptr) {
+    warrior_screen.stat_window = ui_load_window(stat_window_resource);
+    if (warrior_screen.stat_window == nullptr) {
         report_error(1, "Cannot load STAT WINDOW in show_stat()");
         return code;
     }
-    stat_record_name = current_warrior->name.str();
+    warrior_screen.stat_record_name = current_warrior->name.str();
     set_stats();
-    ui_show_window(stat_window);
+    ui_show_window(warrior_screen.stat_window);
     return code;
 }
 
@@ -91,11 +85,6 @@ int done_stat(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     get_stats();
-    ui_remove_window(stat_window);
+    ui_remove_window(warrior_screen.stat_window);
     return code;
-}
-
-void reset_stat_screen() {
-    stat_window = nullptr;
-    stat_record_name.reset();
 }

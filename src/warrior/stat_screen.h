@@ -8,9 +8,6 @@
 
 #include "toolkit/toolkit.h"
 
-// The stat window loaded last; a fresh one each time the screen opens.
-extern ui_window* stat_window;
-
 // Fills the stat window from the current record: the twenty wins and losses fields, then
 // the ratios and totals that have a value; the others keep the window's own text.
 void set_stats();
@@ -21,5 +18,3 @@ void get_stats();
 // Callbacks: open the screen on the current record; read it back and close it.
 int show_stat(ui_object* object, ui_event* event, int code);
 int done_stat(ui_object* object, ui_event* event, int code);
-
-void reset_stat_screen();

@@ -10,7 +10,3 @@ warrior_detail new_warrior_detail() {
 void release_warrior_detail() {
     current_warrior.reset();
 }
-
-void reset_warrior_state() {
-    release_warrior_detail();
-}

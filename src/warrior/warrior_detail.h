@@ -105,5 +105,3 @@ extern std::optional<warrior_detail> current_warrior;
 
 // Releases the current record with its wins and losses and every fight.
 void release_warrior_detail();
-
-void reset_warrior_state();

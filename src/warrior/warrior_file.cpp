@@ -50,7 +50,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/errors.h"
 #include "base/text_io.h"
 #include "warrior/file_name.h"
 
@@ -214,10 +213,6 @@ bool name_gives_file(const warrior_detail& detail) {
            !file_base_name(detail.name).empty();
 }
 
-void report_not_written(const std::string& path) {
-    report_error(0, "Error 110 - could not open file '" + path + "' for writing");
-}
-
 } // namespace
 
 file_version version_of_line(std::string_view line) {
@@ -271,36 +266,43 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail) {
     return true;
 }
 
-void write_warrior_file(const warrior_detail& detail) {
+result write_warrior_file(const warrior_detail& detail) {
     if (!name_gives_file(detail))
-        return;
+        return {};
     const std::string path = existing_warrior_file(file_base_name(detail.name));
     auto writer = [&](std::ostream& out) {
         write_warrior(out, detail);
         return static_cast<bool>(out);
     };
-    replace_result result = replace_file(path, writer);
-    if (result == replace_result::cannot_create) {
+    replace_outcome outcome = replace_file(path, writer);
+    if (outcome.step == replace_result::cannot_create) {
         std::error_code ignored;
         std::filesystem::create_directory(warriors_folder, ignored);
-        result = replace_file(path, writer);
+        outcome = replace_file(path, writer);
     }
-    if (result != replace_result::replaced)
-        report_not_written(path);
+    if (outcome.replaced())
+        return {};
+    return rewrite_failure(outcome, 0,
+                           "Error 110 - could not open file '" + path + "' for writing");
 }
 
-void delete_warrior_file(const warrior_detail& detail) {
+result delete_warrior_file(const warrior_detail& detail) {
     const std::string stem = file_base_name(detail.name);
+    std::string what = "the warrior's name gives no file name";
     std::error_code error;
-    bool deleted = false;
     if (!stem.empty()) {
         const std::string path = existing_warrior_file(stem);
+        what = path;
         // Only a file is deleted: a folder of that name stays, as it always has.
         const auto kind = std::filesystem::symlink_status(path, error).type();
         if (kind == std::filesystem::file_type::regular ||
-            kind == std::filesystem::file_type::symlink)
-            deleted = std::filesystem::remove(path, error);
+            kind == std::filesystem::file_type::symlink) {
+            if (std::filesystem::remove(path, error))
+                return {};
+        } else if (kind == std::filesystem::file_type::directory) {
+            error = std::make_error_code(std::errc::is_a_directory);
+        }
     }
-    if (!deleted)
-        report_error(0, "Error - trouble deleting warrior's file");
+    return failure{0, "Error - trouble deleting warrior's file",
+                   failure_detail(what, error.value())};
 }

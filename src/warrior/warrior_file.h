@@ -3,13 +3,15 @@
 //
 // Malformed content is taken as well as it can be and never reported: a missing line
 // leaves its field empty, a long line is cut to its field's capacity. Only a file that
-// cannot be written or deleted is reported, with the system's messages.
+// cannot be written or deleted fails, with the messages players know; the callbacks
+// report it.
 #pragma once
 
 #include <istream>
 #include <ostream>
 #include <string_view>
 
+#include "base/result.h"
 #include "warrior/warrior_detail.h"
 
 // The versions of the file, oldest first. Each newer one only adds lines.
@@ -38,11 +40,10 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail);
 
 // Writes the record as the file of its name's stem, in version 3.3, replacing the old
 // file only once the new one is whole. Nothing is written for a name shorter than two
-// characters, the name "Not found!" or a name that gives no stem. A failure is reported
-// as "Error 110 - could not open file '<path>' for writing" with code 0; the old file
-// then stays as it was.
-void write_warrior_file(const warrior_detail& detail);
+// characters, the name "Not found!" or a name that gives no stem. Fails with "Error 110 -
+// could not open file '<path>' for writing", code 0; the old file then stays as it was.
+result write_warrior_file(const warrior_detail& detail);
 
-// Deletes the file of the record's name's stem; a failure (the file missing included) is
-// reported as "Error - trouble deleting warrior's file" with code 0.
-void delete_warrior_file(const warrior_detail& detail);
+// Deletes the file of the record's name's stem; fails (the file missing included) with
+// "Error - trouble deleting warrior's file", code 0.
+result delete_warrior_file(const warrior_detail& detail);

@@ -1,4 +1,4 @@
-// The callback table: its names in the system's order, and which are still unbound.
+// The callback table: its names in their fixed order, each bound to a function.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,8 +20,8 @@ TEST(callback_table, holds_the_34_names_in_order) {
         EXPECT_EQ(callback_table[i].name, names[i]) << "entry " << i + 1;
 }
 
-// Every issue that binds a name takes it off this list; at the end it is empty.
-TEST(callback_table, names_still_unbound) {
+// A name without a function would leave every button that names it doing nothing.
+TEST(callback_table, binds_every_name_to_a_function) {
     const std::vector<std::string> expected_unbound = {};
     std::vector<std::string> unbound;
     for (const callback_entry& entry : callback_table)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/app_state.h"
 #include "app/info_viewer.h"
 #include "app/startup.h"
 #include "base/errors.h"
@@ -17,7 +18,7 @@ void start_with_info(const std::string& content) {
     write_file("info.dat", content);
     start_with_game_tables();
     press(run_view);
-    ASSERT_TRUE(ui_window_shown(view_window));
+    ASSERT_TRUE(ui_window_shown(app.view_window));
 }
 
 } // namespace
@@ -34,13 +35,14 @@ TEST(info_viewer, a_file_longer_than_32767_characters_is_shown_and_saved_whole) 
 
 TEST(info_viewer, a_save_that_cannot_be_written_says_so_and_leaves_the_file_whole) {
     start_with_info("kept\n");
-    ui_set_text(ui_find_field(view_window, "VIEW_TEXT"), "replaced");
+    ui_set_text(ui_find_field(app.view_window, "VIEW_TEXT"), "replaced");
     for (replace_result failure : {replace_result::cannot_create, replace_result::cannot_write,
                                    replace_result::cannot_rename}) {
         fail_next_replace(failure);
         press(save_view);
         EXPECT_EQ(last_error_message(), "Could not open file for writing.");
-        EXPECT_EQ(error_code, 0);
+        EXPECT_EQ(last_error_detail(), "info.dat: Input/output error");
+        EXPECT_EQ(error_state.code, 0);
         EXPECT_EQ(read_file("info.dat"), "kept\n");
         EXPECT_FALSE(std::filesystem::exists(replacement_path("info.dat")));
     }

@@ -1,7 +1,8 @@
-// save_view under a failure part way: info.dat stays whole, no temporary file is left
-// and the user is told.
+// Saving info.dat under a failure part way: info.dat stays whole, no temporary file is
+// left and the failure says so.
 #include <gtest/gtest.h>
 
+#include "app/app_state.h"
 #include "app/info_viewer.h"
 #include "app/startup.h"
 #include "support/disk_faults.h"
@@ -21,9 +22,14 @@ TEST(save_faults, save_view_leaves_info_dat_whole) {
                 std::string text;
                 for (int line = 0; line < 1000; ++line)
                     text += "A new line of notes that will not fit on the disk.\n";
-                ui_set_text(ui_find_field(view_window, "VIEW_TEXT"), text);
+                ui_set_text(ui_find_field(app.view_window, "VIEW_TEXT"), text);
             },
-        .rewrite = [&] { save_view(nullptr, &event, EVENT_SELECT); },
+        // What save_view writes; that it reports the failure is info_viewer_test's.
+        .rewrite =
+            [&] {
+                return write_info_text("info.dat",
+                                       ui_get_text(ui_find_field(app.view_window, "VIEW_TEXT")));
+            },
         .message = "Could not open file for writing.",
     });
 }

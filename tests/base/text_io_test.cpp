@@ -48,7 +48,7 @@ TEST(replace_file, keeps_a_link_a_link_and_the_old_file_permissions) {
     write_file("real.dat", "old");
     fs::create_symlink("real.dat", "link.dat");
     fs::permissions("real.dat", fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(replace_file("link.dat", [](std::ostream& out) { return bool(out << "new"); }),
+    ASSERT_EQ(replace_file("link.dat", [](std::ostream& out) { return bool(out << "new"); }).step,
               replace_result::replaced);
     EXPECT_TRUE(fs::is_symlink("link.dat"));
     EXPECT_EQ(read_file("real.dat"), "new");

@@ -49,12 +49,12 @@ TEST(optimizer_windows, hold_every_field_the_code_uses) {
 namespace {
 
 TEST(optimizer_windows, search_and_results_without_the_window_report_it) {
-    get_optimize();
+    get_optimize(nullptr);
     EXPECT_EQ(last_error_message(), "Error 102 - Inf Ptr lost in get_optimize()");
-    EXPECT_EQ(error_code, 1);
-    set_optimize({16, 10, 10, 16, 10, 10, 12});
+    EXPECT_EQ(error_state.code, 1);
+    set_optimize(nullptr, {16, 10, 10, 16, 10, 10, 12}, {});
     EXPECT_EQ(last_error_message(), "Error 102 - Inf Ptr lost in set_optimize()");
-    EXPECT_EQ(error_code, 1);
+    EXPECT_EQ(error_state.code, 1);
 }
 
 } // namespace

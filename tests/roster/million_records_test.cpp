@@ -14,6 +14,7 @@
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
 #include "roster/roster_record.h"
+#include "roster/roster_state.h"
 #include "roster/window_names.h"
 #include "support/fixtures.h"
 
@@ -65,13 +66,14 @@ TEST(million_records, are_listed_exported_and_purged_whole) {
     const roster_texts files = million_record_files();
     write_file(roster_file_name, files.with_duplicates);
 
-    ASSERT_EQ(load_roster(roster_entry{}), warrior_count);
+    ASSERT_EQ(load_roster(roster_entry{}).value(), warrior_count);
     EXPECT_EQ(roster.total_count, warrior_count + duplicate_count);
     EXPECT_TRUE(roster.duplicates_found);
 
     build_listing();
-    ASSERT_NE(list_window, nullptr);
-    const std::string listing = ui_get_text(ui_find_field(list_window, list_text_field));
+    ASSERT_NE(roster_screen.list_window, nullptr);
+    const std::string listing =
+        ui_get_text(ui_find_field(roster_screen.list_window, list_text_field));
     EXPECT_EQ(listing, listing_text(roster));
     EXPECT_NE(listing.find("1000000 Found out of a total 1001000 warriors"), std::string::npos);
     // A row for every warrior, the last one last.
@@ -79,16 +81,16 @@ TEST(million_records, are_listed_exported_and_purged_whole) {
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n') + 1, warrior_count);
     EXPECT_EQ(rows.substr(rows.rfind('\n') + 1, 16), " Warrior 999999 ");
 
-    print_to_file("ALL.TXT");
+    ASSERT_TRUE(print_to_file("ALL.TXT"));
     EXPECT_EQ(read_file("ALL.TXT"),
               with_line_ends(std::string(print_header) + "\n\n" + listing + "\n"));
 
     // The roster kept the first of each pair, in the file's order: the export is the
     // clean file.
-    export_roster("ALL.DAT");
+    ASSERT_TRUE(export_roster("ALL.DAT"));
     EXPECT_EQ(read_file("ALL.DAT"), files.clean);
 
-    purge_roster();
+    ASSERT_TRUE(purge_roster());
     EXPECT_EQ(read_file(roster_file_name), files.clean);
     EXPECT_TRUE(roster.entries.empty());
 }

@@ -10,6 +10,7 @@
 #include "roster/print_export.h"
 #include "roster/roster_load.h"
 #include "support/fixtures.h"
+#include "support/results.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(export_file, reads_back_as_the_same_roster) {
     smith.note = "Fast\nStrong\n";
     roster_entries listed = {smith, named("Smaug", "3", "40"), named("Smythe", "12", "1")};
     ASSERT_TRUE(write_export_file("tqd.dat", listed));
-    ASSERT_EQ(load_roster(roster_entry{}), 3);
+    ASSERT_EQ(load_roster(roster_entry{}).value(), 3);
     EXPECT_EQ(roster.entries, listed);
     EXPECT_FALSE(roster.duplicates_found);
 }
@@ -71,9 +72,24 @@ TEST(print_and_export, write_nothing_where_the_file_cannot_be_made) {
     std::filesystem::create_directory("locked");
     write_file("locked/protected.txt", "kept");
     std::filesystem::permissions("locked/protected.txt", std::filesystem::perms::owner_read);
-    for (const char* name : {"", "missing/OUT.TXT", "locked", "locked/protected.txt"}) {
-        EXPECT_FALSE(write_print_file(name, two_rows)) << name;
-        EXPECT_FALSE(write_export_file(name, {named("Grim", "3", "17")})) << name;
+    const struct {
+        const char* name;
+        const char* detail;
+    } cases[] = {
+        // clang-format off
+        {"",                     "no file name was given"},
+        {"missing/OUT.TXT",      "missing/OUT.TXT: No such file or directory"},
+        {"locked",               "locked: Is a directory"},
+        {"locked/protected.txt", "locked/protected.txt: Permission denied"},
+        // clang-format on
+    };
+    for (const auto& [name, detail] : cases) {
+        EXPECT_TRUE(failed_with(write_print_file(name, two_rows), 0,
+                                "Could not open file for writing.", detail))
+            << name;
+        EXPECT_TRUE(failed_with(write_export_file(name, {named("Grim", "3", "17")}), 0,
+                                "Could not open file for writing.", detail))
+            << name;
     }
     EXPECT_FALSE(file_exists("missing"));
     EXPECT_EQ(read_file("locked/protected.txt"), "kept");
@@ -90,18 +106,16 @@ TEST(print_and_export, leave_an_earlier_file_whole_when_writing_fails) {
     EXPECT_FALSE(file_exists(replacement_path("OUT.TXT")));
 }
 
-TEST(export_roster, reports_a_file_it_cannot_write_and_ends_past_the_last_entry) {
+TEST(export_roster, fails_on_a_file_it_cannot_write_and_ends_past_the_last_entry) {
     roster.entries = {named("Grim", "3", "17")};
     roster.current_entry = {roster_place::on_entry, roster.entries.begin()};
-    export_roster("missing/OUT.DAT");
-    EXPECT_EQ(last_error_message(), "Could not open file for writing.");
-    EXPECT_EQ(error_code, 0);
+    EXPECT_TRUE(
+        failed_with(export_roster("missing/OUT.DAT"), 0, "Could not open file for writing."));
     EXPECT_EQ(roster.current_entry.place, roster_place::past_last);
 }
 
-TEST(print_to_file, without_a_listing_window_reports_the_lost_window) {
-    print_to_file("OUT.TXT");
-    EXPECT_EQ(last_error_message(), "Error 102 - Ptr lost in print_to_file()");
-    EXPECT_EQ(error_code, 1);
+TEST(print_to_file, without_a_listing_window_fails_with_the_lost_window) {
+    EXPECT_TRUE(
+        failed_with(print_to_file("OUT.TXT"), 1, "Error 102 - Ptr lost in print_to_file()"));
     EXPECT_FALSE(file_exists("OUT.TXT"));
 }

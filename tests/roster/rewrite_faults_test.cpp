@@ -56,7 +56,7 @@ TEST(rewrite_faults, delete_from_file_leaves_the_roster_whole) {
     expect_rewrite_survives({
         .path = roster_file_name,
         .prepare = put_roster,
-        .rewrite = [&] { delete_from_file(warrior); },
+        .rewrite = [&] { return delete_from_file(warrior); },
         .message = cannot_write_roster,
         // The copy "tempfile" is made first, beside tqd.dat: where that folder takes no
         // new file, the copy fails and nothing is deleted.
@@ -71,7 +71,7 @@ TEST(rewrite_faults, purge_roster_leaves_the_roster_whole) {
     expect_rewrite_survives({
         .path = roster_file_name,
         .prepare = put_roster,
-        .rewrite = [] { purge_roster(); },
+        .rewrite = [] { return purge_roster(); },
         .message = cannot_write_roster,
     });
 }
@@ -83,9 +83,9 @@ TEST(rewrite_faults, export_roster_leaves_an_earlier_file_whole) {
             [] {
                 put_roster();
                 put_earlier_file("OUT.DAT");
-                load_roster(roster_entry{});
+                ASSERT_TRUE(load_roster(roster_entry{}));
             },
-        .rewrite = [] { export_roster("OUT.DAT"); },
+        .rewrite = [] { return export_roster("OUT.DAT"); },
         .message = cannot_write_file,
     });
 }
@@ -100,10 +100,10 @@ TEST(rewrite_faults, print_to_file_leaves_an_earlier_file_whole) {
             [] {
                 put_roster();
                 put_earlier_file("OUT.TXT");
-                load_roster(roster_entry{});
+                ASSERT_TRUE(load_roster(roster_entry{}));
                 build_listing();
             },
-        .rewrite = [] { print_to_file("OUT.TXT"); },
+        .rewrite = [] { return print_to_file("OUT.TXT"); },
         .message = cannot_write_file,
     });
 }

@@ -18,6 +18,7 @@
 #include "roster_entries.h"
 #include "roster_reference.h"
 #include "support/fixtures.h"
+#include "support/results.h"
 
 namespace {
 
@@ -38,29 +39,29 @@ const std::string version_line = with_line_ends("3.3\n");
 TEST(append_entry, creates_the_file_without_a_version_line_and_appends_after) {
     const roster_entry smith = warrior("Smith", "3", "17");
     const roster_entry jones = warrior("Jones", "4", "8");
-    append_entry(smith);
-    append_entry(jones);
+    EXPECT_TRUE(succeeded(append_entry(smith)));
+    EXPECT_TRUE(succeeded(append_entry(jones)));
     EXPECT_EQ(read_file(roster_file_name), record_bytes(smith) + record_bytes(jones));
 }
 
 TEST(append_entry, writes_nothing_for_an_empty_name) {
-    append_entry(warrior("", "3", "17"));
+    EXPECT_TRUE(succeeded(append_entry(warrior("", "3", "17"))));
     EXPECT_FALSE(file_exists(roster_file_name));
 }
 
 TEST(append_entry, ends_a_last_line_that_lacks_its_line_end_first) {
     write_file(roster_file_name, "Smith\n17 3 \n\nST \n\n\n\n***");
-    append_entry(warrior("Jones", "4", "8"));
+    EXPECT_TRUE(succeeded(append_entry(warrior("Jones", "4", "8"))));
     EXPECT_EQ(read_file(roster_file_name), "Smith\n17 3 \n\nST \n\n\n\n***" +
                                                std::string(platform_line_end) +
                                                record_bytes(warrior("Jones", "4", "8")));
 }
 
-TEST(append_entry, reports_a_file_it_cannot_open_with_code_1) {
+TEST(append_entry, fails_with_code_1_on_a_file_it_cannot_open) {
     std::filesystem::create_directory(roster_file_name);
-    append_entry(warrior("Smith", "3", "17"));
-    EXPECT_EQ(last_error_message(), "Error 105 - could not open tqd.dat file for writing");
-    EXPECT_EQ(error_code, 1);
+    EXPECT_TRUE(failed_with(append_entry(warrior("Smith", "3", "17")), 1,
+                            "Error 105 - could not open tqd.dat file for writing",
+                            "tqd.dat: Is a directory"));
 }
 
 TEST(append_entry, a_disk_that_fills_up_part_way_leaves_no_half_record) {
@@ -76,51 +77,51 @@ TEST(append_entry, a_disk_that_fills_up_part_way_leaves_no_half_record) {
     rlimit small = old_limit;
     small.rlim_cur = before.size() + 20;
     setrlimit(RLIMIT_FSIZE, &small);
-    append_entry(long_note);
+    const result appended = append_entry(long_note);
     setrlimit(RLIMIT_FSIZE, &old_limit);
     EXPECT_EQ(read_file(roster_file_name), before);
-    EXPECT_EQ(last_error_message(),
-              "Error 105 - could not write tqd.dat; the roster file is unchanged");
-    EXPECT_EQ(error_code, 0);
+    EXPECT_TRUE(failed_with(appended, 0,
+                            "Error 105 - could not write tqd.dat; the roster file is unchanged",
+                            "tqd.dat: File too large"));
 }
 
 TEST(delete_from_file, removes_every_record_of_the_pair_and_every_empty_name) {
     write_file(roster_file_name, fixture("duplicates_and_order.dat"));
-    delete_from_file(warrior("anyone", "3", "17"));
+    EXPECT_TRUE(succeeded(delete_from_file(warrior("anyone", "3", "17"))));
     EXPECT_EQ(read_file(roster_file_name), fixture("duplicates_and_order.after_delete_3_17.dat"));
     EXPECT_FALSE(file_exists(roster_copy_name));
     EXPECT_FALSE(file_exists(replacement_path(roster_file_name)));
-    EXPECT_EQ(last_error_message(), "");
 }
 
 TEST(delete_from_file, writes_the_version_line_into_an_emptied_file) {
     write_file(roster_file_name, "");
-    delete_from_file(warrior("Smith", "3", "17"));
+    EXPECT_TRUE(succeeded(delete_from_file(warrior("Smith", "3", "17"))));
     EXPECT_EQ(read_file(roster_file_name), version_line);
 }
 
-TEST(delete_from_file, reports_a_roster_it_cannot_copy_and_changes_nothing) {
+TEST(delete_from_file, fails_on_a_roster_it_cannot_copy_and_changes_nothing) {
     // A copy left from before must not stand in for the missing roster.
     write_file(roster_copy_name, fixture("three_warriors.dat"));
-    delete_from_file(warrior("Smith", "3", "17"));
-    EXPECT_EQ(last_error_message(), "Error 133: Could not open tempfile");
-    EXPECT_EQ(error_code, 0);
+    EXPECT_TRUE(failed_with(delete_from_file(warrior("Smith", "3", "17")), 0,
+                            "Error 133: Could not open tempfile",
+                            "tempfile from tqd.dat: No such file or directory"));
     EXPECT_FALSE(file_exists(roster_file_name));
     EXPECT_FALSE(file_exists(roster_copy_name));
 }
 
 TEST(delete_from_file, leaves_the_roster_as_it_was_when_the_rewrite_fails) {
-    for (replace_result failure : {replace_result::cannot_create, replace_result::cannot_write,
-                                   replace_result::cannot_rename}) {
-        reset_error_state();
+    for (replace_result step : {replace_result::cannot_create, replace_result::cannot_write,
+                                replace_result::cannot_rename}) {
         const std::string before = fixture("duplicates_and_order.dat");
         write_file(roster_file_name, before);
-        fail_next_replace(failure);
-        delete_from_file(warrior("anyone", "3", "17"));
+        fail_next_replace(step);
+        const result deleted = delete_from_file(warrior("anyone", "3", "17"));
         EXPECT_EQ(read_file(roster_file_name), before);
-        EXPECT_EQ(last_error_message(),
-                  "Error 105 - could not write tqd.dat; the roster file is unchanged");
-        EXPECT_EQ(error_code, 0);
+        EXPECT_TRUE(failed_with(deleted, 0,
+                                "Error 105 - could not write tqd.dat; the roster file is unchanged",
+                                "tqd.dat: Input/output error"));
+        // Which step failed is carried up with the failure.
+        EXPECT_EQ(deleted.error().rewrite_step, step);
         EXPECT_FALSE(file_exists(roster_copy_name));
         EXPECT_FALSE(file_exists(replacement_path(roster_file_name)));
     }
@@ -128,13 +129,12 @@ TEST(delete_from_file, leaves_the_roster_as_it_was_when_the_rewrite_fails) {
 
 TEST(purge_roster, writes_one_record_per_pair_in_order_with_ws_as_wos) {
     write_file(roster_file_name, fixture("duplicates_and_order.dat"));
-    purge_roster();
+    EXPECT_TRUE(succeeded(purge_roster()));
     // Of Fenn and Cato (both 3/17) Fenn has more filled in; the empty name goes; the
     // styles "ws" and "Ws" become "WOS".
     EXPECT_EQ(read_file(roster_file_name), fixture("duplicates_and_order.purged.dat"));
     EXPECT_TRUE(roster.entries.empty());
     EXPECT_EQ(roster.current_entry.place, roster_place::before_first);
-    EXPECT_EQ(last_error_message(), "");
 }
 
 TEST(purge_roster, keeps_the_fullest_record_of_a_pair_and_the_first_among_equals) {
@@ -153,7 +153,7 @@ TEST(purge_roster, keeps_the_fullest_record_of_a_pair_and_the_first_among_equals
          std::vector<const roster_entry*>{&sparse, &other_text, &full, &other_text, &also_full})
         file += record_bytes(*entry);
     write_file(roster_file_name, file);
-    purge_roster();
+    EXPECT_TRUE(succeeded(purge_roster()));
     // Each record differs in texts from the one kept before it, so the roster holds all
     // five, newest first; Also full is first of the two with two fields filled.
     EXPECT_EQ(read_file(roster_file_name),
@@ -161,12 +161,12 @@ TEST(purge_roster, keeps_the_fullest_record_of_a_pair_and_the_first_among_equals
 }
 
 TEST(purge_roster, changes_nothing_when_there_is_no_record) {
-    purge_roster();
+    EXPECT_TRUE(failed_with(purge_roster(), 0, "Error 111 - Could not read tqd.dat",
+                            "tqd.dat: No such file or directory"));
     EXPECT_FALSE(file_exists(roster_file_name));
-    EXPECT_EQ(last_error_message(), "Error 111 - Could not read tqd.dat");
     for (const char* content : {"", "3.3\n"}) {
         write_file(roster_file_name, content);
-        purge_roster();
+        EXPECT_TRUE(succeeded(purge_roster()));
         EXPECT_EQ(read_file(roster_file_name), content);
     }
 }
@@ -175,11 +175,9 @@ TEST(purge_roster, leaves_the_roster_file_as_it_was_when_the_rewrite_fails) {
     const std::string before = fixture("duplicates_and_order.dat");
     write_file(roster_file_name, before);
     fail_next_replace(replace_result::cannot_write);
-    purge_roster();
+    EXPECT_TRUE(failed_with(purge_roster(), 0,
+                            "Error 105 - could not write tqd.dat; the roster file is unchanged"));
     EXPECT_EQ(read_file(roster_file_name), before);
-    EXPECT_EQ(last_error_message(),
-              "Error 105 - could not write tqd.dat; the roster file is unchanged");
-    EXPECT_EQ(error_code, 0);
     EXPECT_TRUE(roster.entries.empty());
 }
 
@@ -216,7 +214,7 @@ TEST(purge_roster, writes_exactly_what_the_pairwise_search_leaves) {
             if (!entry.name.empty())
                 expected += record_bytes(entry);
         }
-        purge_roster();
+        EXPECT_TRUE(succeeded(purge_roster()));
         EXPECT_EQ(read_file(roster_file_name), expected) << "round " << round;
     }
 }
@@ -230,5 +228,13 @@ TEST(run_purge, purges_on_select_only_and_restores_the_cursor) {
     }
     EXPECT_EQ(run_purge(nullptr, nullptr, EVENT_SELECT), EVENT_SELECT);
     EXPECT_EQ(read_file(roster_file_name), fixture("duplicates_and_order.purged.dat"));
+    EXPECT_FALSE(ui_busy_cursor());
+}
+
+TEST(run_purge, reports_the_failure_the_purge_returns_with_its_detail) {
+    EXPECT_EQ(run_purge(nullptr, nullptr, EVENT_SELECT), EVENT_SELECT);
+    EXPECT_EQ(last_error_message(), "Error 111 - Could not read tqd.dat");
+    EXPECT_EQ(last_error_detail(), "tqd.dat: No such file or directory");
+    EXPECT_EQ(error_state.code, 0);
     EXPECT_FALSE(ui_busy_cursor());
 }

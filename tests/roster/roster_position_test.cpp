@@ -30,10 +30,13 @@ TEST(roster_position, steps_from_before_the_first_to_past_the_last) {
     EXPECT_EQ(roster.current_entry.place, roster_place::past_last);
     move_to_first_entry();
     EXPECT_EQ(current_roster_entry()->name, "Smith");
-    roster.current_entry.place = roster_place::on_blank;
+    move_to_blank_entry();
     EXPECT_EQ(current_roster_entry(), &blank_entry);
     move_to_next_entry();
     EXPECT_EQ(current_roster_entry(), &blank_entry);
+    move_past_last_entry();
+    EXPECT_EQ(roster.current_entry.place, roster_place::past_last);
+    EXPECT_EQ(current_roster_entry(), nullptr);
 }
 
 TEST(clear_roster, empties_the_roster_and_keeps_the_load_summary) {

@@ -17,6 +17,7 @@
 #include "base/errors.h"
 #include "base/text_io.h"
 #include "support/fixtures.h"
+#include "support/results.h"
 
 namespace fs = std::filesystem;
 
@@ -152,16 +153,19 @@ void run_under(disk_fault fault, const rewrite_case& rewrite) {
         undo(fault, rewrite.path);
         return;
     }
-    rewrite.rewrite();
+    const result outcome = rewrite.rewrite();
     EXPECT_FALSE(temporary_left(fault, rewrite.path));
     undo(fault, rewrite.path);
     EXPECT_EQ(read_file(rewrite.path), before);
     for (const std::string& other : rewrite.also_gone)
         EXPECT_FALSE(file_exists(other)) << other;
     auto earlier = rewrite.earlier_messages.find(fault);
-    EXPECT_EQ(last_error_message(),
-              earlier == rewrite.earlier_messages.end() ? rewrite.message : earlier->second);
-    EXPECT_EQ(error_code, 0);
+    const bool stopped_earlier = earlier != rewrite.earlier_messages.end();
+    EXPECT_TRUE(failed_with(outcome, 0, stopped_earlier ? earlier->second : rewrite.message));
+    // The detail names the file the rewrite was about, and a reason after it.
+    if (!outcome.ok() && !stopped_earlier)
+        EXPECT_TRUE(outcome.error().detail.starts_with(rewrite.path + ": "))
+            << outcome.error().detail;
 }
 
 } // namespace

@@ -6,13 +6,16 @@
 //
 // expect_rewrite_survives runs one rewrite under each failure and checks what must hold
 // after every one: the old file byte for byte, no temporary file left beside it, and the
-// message the user is shown, with code 0.
+// failure the rewrite returns: the message the user is shown, code 0, and a detail that
+// names the file.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "base/result.h"
 
 enum class disk_fault {
     create_refused,    // seam: the temporary file cannot be created
@@ -36,7 +39,7 @@ struct rewrite_case {
     // Puts the old file (and whatever else the rewrite needs) in the working directory.
     std::function<void()> prepare;
     // The operation that rewrites `path`.
-    std::function<void()> rewrite;
+    std::function<result()> rewrite;
     // What the user is told, and where a fault stops the operation before its rewrite
     // (a copy it makes first cannot be made either), what he is told then.
     std::string message;

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "support/fixtures.h"
@@ -41,28 +42,29 @@ bool style_skills_loaded() {
     return game_tables.style_skill_table[0][skill_att].base == 3;
 }
 
-TEST(init_stat_link, reads_the_four_files_without_a_report) {
+TEST(init_stat_link, reads_the_four_files_without_a_failure) {
     write_small_files();
     game_tables.formulas[formula_encumbrance].coefficients[0] = 9; // from an earlier load
-    init_stat_link();
+    EXPECT_EQ(init_stat_link(), std::vector<failure>{});
     EXPECT_TRUE(stats_loaded());
     EXPECT_TRUE(formulas_loaded());
     EXPECT_TRUE(quickness_loaded());
     EXPECT_TRUE(style_skills_loaded());
     EXPECT_EQ(game_tables.formulas[formula_encumbrance].coefficients[0], 0);
-    EXPECT_EQ(error_code, 0);
     EXPECT_EQ(last_error_message(), "");
 }
 
-TEST(init_stat_link, reports_a_missing_file_with_code_1_and_still_reads_the_others) {
+TEST(init_stat_link, fails_on_a_missing_file_with_code_1_and_still_reads_the_others) {
     for (std::size_t missing = 0; missing < small_files.size(); ++missing) {
-        reset_error_state();
         write_small_files();
         std::filesystem::remove(small_files[missing].name);
-        init_stat_link();
+        const std::vector<failure> failures = init_stat_link();
         const std::string name = small_files[missing].name;
-        EXPECT_EQ(last_error_message(), "Error 105 - Could not open '" + name + "' for reading");
-        EXPECT_EQ(error_code, 1) << name;
+        const std::vector<failure> expected = {
+            {1, "Error 105 - Could not open '" + name + "' for reading",
+             name + ": No such file or directory"}};
+        EXPECT_EQ(failures, expected);
+        EXPECT_EQ(last_error_message(), "") << name;
         EXPECT_EQ(stats_loaded(), missing != 0) << name;
         EXPECT_EQ(formulas_loaded(), missing != 1) << name;
         EXPECT_EQ(quickness_loaded(), missing != 2) << name;
@@ -70,10 +72,13 @@ TEST(init_stat_link, reports_a_missing_file_with_code_1_and_still_reads_the_othe
     }
 }
 
-TEST(init_stat_link, leaves_every_table_zero_without_any_file) {
-    init_stat_link();
+TEST(init_stat_link, leaves_every_table_zero_without_any_file_and_fails_on_each_in_order) {
+    const std::vector<failure> failures = init_stat_link();
     EXPECT_EQ(table_differences(game_table_set{}, game_tables), "");
-    EXPECT_EQ(error_code, 1);
+    ASSERT_EQ(failures.size(), small_files.size());
+    for (std::size_t file = 0; file < small_files.size(); ++file)
+        EXPECT_EQ(failures[file].detail,
+                  std::string(small_files[file].name) + ": No such file or directory");
 }
 
 } // namespace

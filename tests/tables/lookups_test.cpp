@@ -49,11 +49,10 @@ const modifier_case modifier_cases[] = {
 TEST(skill_modifiers, bounds_columns_and_strict_flag) {
     fill_skill_tables();
     for (const modifier_case& c : modifier_cases) {
-        skill_totals = {9, 9, 9, 9, 9, 9};
         const auto& v = c.stats;
-        int result = skill_modifiers(v[0], v[1], v[2], v[3], v[4], v[5], c.strict);
-        EXPECT_EQ(result, c.result) << c.what;
-        EXPECT_EQ(skill_totals, c.totals) << c.what;
+        const skill_sums sums = skill_modifiers(v[0], v[1], v[2], v[3], v[4], v[5], c.strict);
+        EXPECT_EQ(sums.total, c.result) << c.what;
+        EXPECT_EQ(sums.totals, c.totals) << c.what;
     }
 }
 

@@ -20,16 +20,14 @@ int present_bands(const formula& f) {
     return count;
 }
 
-TEST(shipped_tables, load_without_a_report) {
+TEST(shipped_tables, load_without_a_failure) {
     copy_game_tables();
-    init_stat_link();
-    EXPECT_EQ(error_code, 0);
-    EXPECT_EQ(last_error_message(), "");
+    EXPECT_EQ(init_stat_link(), std::vector<failure>{});
 }
 
 TEST(shipped_tables, give_each_stat_but_cn_figures_over_the_values_3_to_25) {
     copy_game_tables();
-    init_stat_link();
+    ASSERT_EQ(init_stat_link(), std::vector<failure>{});
     for (int stat = 0; stat < stat_count; ++stat) {
         const stat_skill_table& table = game_tables.stat_skill_tables[stat];
         int nonzero = 0;
@@ -52,7 +50,7 @@ TEST(shipped_tables, give_each_stat_but_cn_figures_over_the_values_3_to_25) {
 
 TEST(shipped_tables, give_the_four_formulas_with_9_7_6_and_6_rising_bands) {
     copy_game_tables();
-    init_stat_link();
+    ASSERT_EQ(init_stat_link(), std::vector<failure>{});
     const formula& damage = game_tables.formulas[formula_damage];
     EXPECT_EQ(damage.coefficients, (std::array<int, 4>{1, 0, 1, 0}));
     EXPECT_EQ(game_tables.formulas[formula_encumbrance].coefficients,
@@ -74,7 +72,7 @@ TEST(shipped_tables, give_the_four_formulas_with_9_7_6_and_6_rising_bands) {
 
 TEST(shipped_tables, fill_the_quickness_grid_with_every_letter_a_to_v) {
     copy_game_tables();
-    init_stat_link();
+    ASSERT_EQ(init_stat_link(), std::vector<failure>{});
     std::set<char> letters;
     for (int row = 0; row < quickness_size; ++row)
         for (int column = 0; column < quickness_size; ++column) {
@@ -93,7 +91,7 @@ TEST(shipped_tables, fill_the_quickness_grid_with_every_letter_a_to_v) {
 
 TEST(shipped_tables, give_the_ten_styles_six_skills_each) {
     copy_game_tables();
-    init_stat_link();
+    ASSERT_EQ(init_stat_link(), std::vector<failure>{});
     for (int style = 0; style < style_rows; ++style)
         for (int skill = 0; skill < skill_count; ++skill) {
             const style_skill& figures = game_tables.style_skill_table[style][skill];
@@ -109,7 +107,7 @@ TEST(shipped_tables, give_the_ten_styles_six_skills_each) {
 
 TEST(shipped_tables, read_the_same_with_cr_lf_line_ends) {
     copy_game_tables();
-    init_stat_link();
+    ASSERT_EQ(init_stat_link(), std::vector<failure>{});
     const game_table_set with_lf = game_tables;
     for (const char* name : table_names) {
         std::string crlf;
@@ -117,7 +115,7 @@ TEST(shipped_tables, read_the_same_with_cr_lf_line_ends) {
             crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
         write_file(name, crlf);
     }
-    init_stat_link();
+    ASSERT_EQ(init_stat_link(), std::vector<failure>{});
     EXPECT_EQ(table_differences(with_lf, game_tables), "");
 }
 

@@ -14,6 +14,7 @@
 #include "warrior/chooser.h"
 #include "warrior/personal_screen.h"
 #include "warrior/warrior_detail.h"
+#include "warrior/warrior_state.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::vector<std::string> sorted(std::vector<std::string> labels) {
 }
 
 ui_object* dialog_list() {
-    return ui_find_field(dialog_window, "DIALOG_NAME");
+    return ui_find_field(warrior_screen.dialog_window, "DIALOG_NAME");
 }
 
 } // namespace
@@ -73,7 +74,7 @@ TEST(warrior_file_scan, notes_a_file_that_cannot_be_opened) {
     start_with_game_tables();
     press(show_dialog);
     EXPECT_EQ(last_error_message(), "Error opening Warriors Files");
-    EXPECT_EQ(error_code, 1);
+    EXPECT_EQ(error_state.code, 1);
 }
 
 TEST(show_dialog, makes_warriors_and_offers_cancel_alone_leaving_the_directory_as_it_was) {
@@ -82,11 +83,11 @@ TEST(show_dialog, makes_warriors_and_offers_cancel_alone_leaving_the_directory_a
     press(show_dialog);
     EXPECT_TRUE(std::filesystem::is_directory("warriors"));
     EXPECT_EQ(std::filesystem::current_path(), before);
-    ASSERT_TRUE(ui_window_shown(dialog_window));
+    ASSERT_TRUE(ui_window_shown(warrior_screen.dialog_window));
     EXPECT_EQ(ui_get_text(dialog_list()), "CANCEL");
 
     ASSERT_TRUE(ui_choose_line(dialog_list(), "CANCEL", 1));
-    EXPECT_FALSE(ui_window_shown(dialog_window));
+    EXPECT_FALSE(ui_window_shown(warrior_screen.dialog_window));
     EXPECT_FALSE(current_warrior.has_value());
 }
 
@@ -99,18 +100,19 @@ TEST(get_dialog, opens_the_file_of_the_name_s_stem_whatever_its_case) {
     write_file("warriors/Other.txt", "Grim\n");
     press(show_dialog);
     ASSERT_TRUE(ui_choose_line(dialog_list(), "Alexander the Great", 1));
-    EXPECT_FALSE(ui_window_shown(dialog_window));
-    ASSERT_TRUE(ui_window_shown(personal_window));
-    EXPECT_EQ(ui_get_text(ui_find_field(personal_window, "P_TEAMSTR")), "Macedon");
-    EXPECT_EQ(ui_get_text(ui_find_field(personal_window, "P_TOTALSTR")), "16");
+    EXPECT_FALSE(ui_window_shown(warrior_screen.dialog_window));
+    ASSERT_TRUE(ui_window_shown(warrior_screen.personal_window));
+    EXPECT_EQ(ui_get_text(ui_find_field(warrior_screen.personal_window, "P_TEAMSTR")), "Macedon");
+    EXPECT_EQ(ui_get_text(ui_find_field(warrior_screen.personal_window, "P_TOTALSTR")), "16");
 
     // Choosing again replaces the open record and screen; nothing is written.
     press(show_dialog);
     ASSERT_TRUE(ui_choose_line(dialog_list(), "Grim", 1));
     ASSERT_TRUE(current_warrior.has_value());
     EXPECT_EQ(current_warrior->name.str(), "Not found!");
-    EXPECT_EQ(ui_get_text(ui_find_field(personal_window, "P_NAMESTR")), "Not found!");
-    EXPECT_EQ(ui_get_text(ui_find_field(personal_window, "P_TEAMSTR")), "");
+    EXPECT_EQ(ui_get_text(ui_find_field(warrior_screen.personal_window, "P_NAMESTR")),
+              "Not found!");
+    EXPECT_EQ(ui_get_text(ui_find_field(warrior_screen.personal_window, "P_TEAMSTR")), "");
     EXPECT_EQ(ui_shown_count("PERSONAL_WINDOW"), 1);
     EXPECT_FALSE(std::filesystem::exists("warriors/Grim.txt"));
 }

@@ -6,12 +6,14 @@
 #include "base/errors.h"
 #include "base/fields.h"
 #include "roster/modes.h"
+#include "roster/roster_state.h"
 #include "roster/warrior_window.h"
 #include "support/fixtures.h"
 #include "support/program.h"
 #include "toolkit/driver.h"
 #include "warrior/history_screen.h"
 #include "warrior/warrior_detail.h"
+#include "warrior/warrior_state.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ warrior_detail with_fights(const char* name, int count) {
 TEST(history_screen, without_a_current_record_show_hist_does_nothing) {
     start_with_game_tables();
     press(show_hist);
-    EXPECT_EQ(history_window, nullptr);
+    EXPECT_EQ(warrior_screen.history_window, nullptr);
     EXPECT_EQ(last_error_message(), "");
 }
 
@@ -41,7 +43,7 @@ TEST(history_screen, the_buttons_touch_no_record_but_the_one_it_was_opened_on) {
     press(show_hist);
     press(down_arrow);
     press(down_arrow);
-    ASSERT_EQ(ui_get_text(ui_find_field(history_window, "O1")), "Grim foe 3");
+    ASSERT_EQ(ui_get_text(ui_find_field(warrior_screen.history_window, "O1")), "Grim foe 3");
 
     // Grim saved and released, then Bessus with two fights opened.
     release_warrior_detail();
@@ -51,7 +53,7 @@ TEST(history_screen, the_buttons_touch_no_record_but_the_one_it_was_opened_on) {
     for (auto arrow : {up_arrow, down_arrow, top_arrow, end_arrow, done_hist})
         press(arrow);
     EXPECT_EQ(current_warrior->fights, with_fights("Bessus", 2).fights);
-    EXPECT_FALSE(ui_window_shown(history_window));
+    EXPECT_FALSE(ui_window_shown(warrior_screen.history_window));
     EXPECT_EQ(last_error_message(), "");
 }
 
@@ -60,12 +62,12 @@ TEST(history_screen, an_opponent_missing_from_the_roster_opens_nothing) {
     write_file("tqd.dat", "");
     current_warrior = with_fights("Grim", 1);
     press(show_hist);
-    ui_object* opponent = ui_find_field(history_window, "O1");
+    ui_object* opponent = ui_find_field(warrior_screen.history_window, "O1");
     for (int code : {EVENT_SELECT, EVENT_CURRENT}) {
         ui_event event{code};
         EXPECT_EQ(show_hist_warrior(opponent, &event, code), code);
-        EXPECT_EQ(warrior_mode, mode_idle);
-        EXPECT_EQ(warrior_window, nullptr);
+        EXPECT_EQ(roster_screen.warrior_mode, mode_idle);
+        EXPECT_EQ(roster_screen.warrior_window, nullptr);
         EXPECT_FALSE(ui_busy_cursor());
     }
 }

@@ -11,6 +11,7 @@
 #include "warrior/personal_fields.h"
 #include "warrior/personal_names.h"
 #include "warrior/personal_screen.h"
+#include "warrior/warrior_state.h"
 
 namespace {
 
@@ -60,9 +61,10 @@ TEST(personal_window, shows_the_record_and_reads_it_back_unchanged) {
     const warrior_detail full = full_record();
     current_warrior = full;
     set_personal();
-    ASSERT_NE(personal_window, nullptr);
-    EXPECT_EQ(ui_get_text(ui_find_field(personal_window, "P_NAMESTR")), full.name.str());
-    EXPECT_EQ(ui_get_text(ui_find_field(personal_window, "P_DF_CURRENT")),
+    ASSERT_NE(warrior_screen.personal_window, nullptr);
+    EXPECT_EQ(ui_get_text(ui_find_field(warrior_screen.personal_window, "P_NAMESTR")),
+              full.name.str());
+    EXPECT_EQ(ui_get_text(ui_find_field(warrior_screen.personal_window, "P_DF_CURRENT")),
               full.current_stats[6].str());
 
     current_warrior = new_warrior_detail();
@@ -74,8 +76,8 @@ TEST(personal_window, cuts_what_is_typed_to_the_record_capacity) {
     start_with_game_tables();
     current_warrior = new_warrior_detail();
     set_personal();
-    ui_type_text(ui_find_field(personal_window, "P_NAMESTR"), std::string(40, 'n'));
-    ui_type_text(ui_find_field(personal_window, "P_STR_BASE"), "12345");
+    ui_type_text(ui_find_field(warrior_screen.personal_window, "P_NAMESTR"), std::string(40, 'n'));
+    ui_type_text(ui_find_field(warrior_screen.personal_window, "P_STR_BASE"), "12345");
     get_personal();
     EXPECT_EQ(current_warrior->name.str(), std::string(19, 'n'));
     EXPECT_EQ(current_warrior->base_stats[0].str(), "123");
@@ -85,9 +87,9 @@ TEST(personal_window, a_second_new_warrior_replaces_the_first_screen) {
     start_with_game_tables();
     ui_event event{EVENT_SELECT};
     show_personal(nullptr, &event, EVENT_SELECT);
-    ui_window* first = personal_window;
+    ui_window* first = warrior_screen.personal_window;
     show_personal(nullptr, &event, EVENT_SELECT);
     EXPECT_FALSE(ui_window_shown(first));
-    EXPECT_TRUE(ui_window_shown(personal_window));
+    EXPECT_TRUE(ui_window_shown(warrior_screen.personal_window));
     EXPECT_EQ(ui_shown_count("PERSONAL_WINDOW"), 1);
 }

@@ -9,6 +9,7 @@
 #include "support/program.h"
 #include "warrior/stat_screen.h"
 #include "warrior/warrior_detail.h"
+#include "warrior/warrior_state.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ warrior_detail named(const char* name) {
 TEST(stat_screen, without_a_current_record_show_stat_does_nothing) {
     start_with_game_tables();
     press(show_stat);
-    EXPECT_EQ(stat_window, nullptr);
+    EXPECT_EQ(warrior_screen.stat_window, nullptr);
     EXPECT_EQ(last_error_message(), "");
 }
 
@@ -32,21 +33,21 @@ TEST(stat_screen, closing_stores_into_the_record_it_was_opened_on_only) {
     start_with_game_tables();
     current_warrior = named("Grim");
     press(show_stat);
-    ASSERT_TRUE(ui_window_shown(stat_window));
-    set_field_text(stat_window, "AB_WIN_STR", "12345");
-    set_field_text(stat_window, "AB_RATIO_STR", "99%");
+    ASSERT_TRUE(ui_window_shown(warrior_screen.stat_window));
+    set_field_text(warrior_screen.stat_window, "AB_WIN_STR", "12345");
+    set_field_text(warrior_screen.stat_window, "AB_RATIO_STR", "99%");
     press(done_stat);
     EXPECT_EQ(current_warrior->win_loss[0].str(), "123") << "cut to three characters";
-    EXPECT_FALSE(ui_window_shown(stat_window));
+    EXPECT_FALSE(ui_window_shown(warrior_screen.stat_window));
 
     // Opened on Grim, then Grim released and Bessus opened: Bessus keeps his figures.
     press(show_stat);
-    set_field_text(stat_window, "AB_WIN_STR", "9");
+    set_field_text(warrior_screen.stat_window, "AB_WIN_STR", "9");
     release_warrior_detail();
     current_warrior = named("Bessus");
     press(done_stat);
     EXPECT_EQ(current_warrior->win_loss[0].str(), "3");
-    EXPECT_FALSE(ui_window_shown(stat_window));
+    EXPECT_FALSE(ui_window_shown(warrior_screen.stat_window));
 
     release_warrior_detail();
     press(done_stat);

@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/text_io.h"
 #include "support/fixtures.h"
+#include "support/results.h"
 #include "warrior/file_name.h"
 #include "warrior/warrior_file.h"
 
@@ -203,13 +204,12 @@ TEST(warrior_file, writes_fights_one_to_five_always_and_later_ones_with_an_oppon
 TEST(warrior_file, writes_the_file_of_the_name_s_stem_creating_warriors_first) {
     warrior_detail detail = read_text(read_file(fixture_path("warrior/fixtures/version_3_3.txt")));
     ASSERT_FALSE(std::filesystem::exists("warriors"));
-    write_warrior_file(detail);
+    EXPECT_TRUE(succeeded(write_warrior_file(detail)));
     EXPECT_EQ(read_file("warriors/Alexande.txt"), written(detail));
-    EXPECT_EQ(last_error_message(), "");
 
     // Alexander Theodore shares the file.
     detail.name = "Alexander Theodore";
-    write_warrior_file(detail);
+    EXPECT_TRUE(succeeded(write_warrior_file(detail)));
     warrior_detail back = new_warrior_detail();
     ASSERT_TRUE(read_warrior_file(file_base_name("Alexander the Great"), back));
     EXPECT_EQ(back.name.str(), "Alexander Theodore");
@@ -219,9 +219,8 @@ TEST(warrior_file, writes_nothing_for_a_name_that_gives_no_file) {
     for (const char* name : {"", "G", "Not found!", ". .", ":,", "/"}) {
         warrior_detail detail = new_warrior_detail();
         detail.name = name;
-        write_warrior_file(detail);
+        EXPECT_TRUE(succeeded(write_warrior_file(detail))) << '"' << name << '"';
         EXPECT_FALSE(std::filesystem::exists("warriors")) << '"' << name << '"';
-        EXPECT_EQ(last_error_message(), "") << '"' << name << '"';
     }
 }
 
@@ -229,24 +228,27 @@ TEST(warrior_file, keeps_the_old_file_whole_when_writing_fails) {
     put_warrior_file("Grim.txt", "old bytes\n");
     warrior_detail detail = new_warrior_detail();
     detail.name = "Grim";
-    for (replace_result failure : {replace_result::cannot_write, replace_result::cannot_rename}) {
-        fail_next_replace(failure);
-        write_warrior_file(detail);
+    for (replace_result step : {replace_result::cannot_write, replace_result::cannot_rename}) {
+        fail_next_replace(step);
+        const result written = write_warrior_file(detail);
         EXPECT_EQ(read_file("warriors/Grim.txt"), "old bytes\n");
         EXPECT_FALSE(std::filesystem::exists(replacement_path("warriors/Grim.txt")));
-        EXPECT_EQ(last_error_message(),
-                  "Error 110 - could not open file 'warriors/Grim.txt' for writing");
-        EXPECT_EQ(error_code, 0);
+        EXPECT_TRUE(failed_with(written, 0,
+                                "Error 110 - could not open file 'warriors/Grim.txt' for writing",
+                                "warriors/Grim.txt: Input/output error"));
+        EXPECT_EQ(written.error().rewrite_step, step);
     }
 }
 
-TEST(warrior_file, reports_110_when_warriors_cannot_be_made) {
+TEST(warrior_file, fails_with_110_when_warriors_cannot_be_made) {
     write_file("warriors", "a file where the folder should be");
     warrior_detail detail = new_warrior_detail();
     detail.name = "Grim";
-    write_warrior_file(detail);
-    EXPECT_EQ(last_error_message(),
-              "Error 110 - could not open file 'warriors/Grim.txt' for writing");
+    const result written = write_warrior_file(detail);
+    EXPECT_TRUE(failed_with(written, 0,
+                            "Error 110 - could not open file 'warriors/Grim.txt' for writing",
+                            "warriors/Grim.txt: Not a directory"));
+    EXPECT_EQ(written.error().rewrite_step, replace_result::cannot_create);
     EXPECT_EQ(read_file("warriors"), "a file where the folder should be");
 }
 
@@ -258,13 +260,12 @@ TEST(warrior_file, finds_its_file_whatever_its_letter_case) {
     EXPECT_EQ(detail.name.str(), "Old Wallace");
 
     // Written back into the same file, not beside it.
-    write_warrior_file(detail);
+    EXPECT_TRUE(succeeded(write_warrior_file(detail)));
     EXPECT_EQ(read_file("warriors/OLDWALLA.TXT"), written(detail));
     EXPECT_FALSE(std::filesystem::exists("warriors/OldWalla.txt"));
 
-    delete_warrior_file(detail);
+    EXPECT_TRUE(succeeded(delete_warrior_file(detail)));
     EXPECT_FALSE(std::filesystem::exists("warriors/OLDWALLA.TXT"));
-    EXPECT_EQ(last_error_message(), "");
 }
 
 TEST(warrior_file, reads_nothing_from_a_missing_file_or_a_stem_that_is_no_file_name) {
@@ -279,24 +280,24 @@ TEST(warrior_file, reads_nothing_from_a_missing_file_or_a_stem_that_is_no_file_n
     }
 }
 
-TEST(warrior_file, deletes_the_file_and_reports_one_that_is_not_there) {
+TEST(warrior_file, deletes_the_file_and_fails_on_one_that_is_not_there) {
     put_warrior_file("SirJohn.txt", "Sir John, Jr.\n");
     warrior_detail detail = new_warrior_detail();
     detail.name = "Sir John, Jr.";
-    delete_warrior_file(detail);
+    EXPECT_TRUE(succeeded(delete_warrior_file(detail)));
     EXPECT_FALSE(std::filesystem::exists("warriors/SirJohn.txt"));
-    EXPECT_EQ(last_error_message(), "");
 
-    delete_warrior_file(detail);
-    EXPECT_EQ(last_error_message(), "Error - trouble deleting warrior's file");
-    EXPECT_EQ(error_code, 0);
-
+    const std::string message = "Error - trouble deleting warrior's file";
+    EXPECT_TRUE(failed_with(delete_warrior_file(detail), 0, message,
+                            "warriors/SirJohn.txt: No such file or directory"));
     // A folder of the file's name is not deleted.
-    reset_error_state();
     std::filesystem::create_directory("warriors/SirJohn.txt");
-    delete_warrior_file(detail);
+    EXPECT_TRUE(failed_with(delete_warrior_file(detail), 0, message,
+                            "warriors/SirJohn.txt: Is a directory"));
     EXPECT_TRUE(std::filesystem::is_directory("warriors/SirJohn.txt"));
-    EXPECT_EQ(last_error_message(), "Error - trouble deleting warrior's file");
+    detail.name = ". .";
+    EXPECT_TRUE(failed_with(delete_warrior_file(detail), 0, message,
+                            "the warrior's name gives no file name"));
 }
 
 // Broken files: each gives a defined record, never a text past its capacity.

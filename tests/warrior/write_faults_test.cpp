@@ -26,7 +26,7 @@ TEST(write_faults, write_warrior_file_leaves_the_old_file_whole) {
                     write_file("warriors/Grim.txt",
                                read_file(fixture_path("warrior/fixtures/version_3_3.txt")));
                 },
-            .rewrite = [&] { write_warrior_file(detail); },
+            .rewrite = [&] { return write_warrior_file(detail); },
             .message = "Error 110 - could not open file 'warriors/Grim.txt' for writing",
             // The file is short: the disk is full to the last byte.
             .room_left = 0,

@@ -1,0 +1,28 @@
+// The state of the roster's screens: the windows last loaded and what they are doing.
+// reset_roster_state (roster.h) puts it back as it is at start-up, with the roster.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "roster/modes.h"
+#include "toolkit/toolkit.h"
+
+// What a listing window shows: its entries, their order and shares (listing_window.cpp).
+struct shown_listing;
+
+struct roster_screen_state {
+    // The most recently loaded warrior window; null until the first one is opened.
+    ui_window* warrior_window = nullptr;
+    // The most recently built listing window; null until the first listing.
+    ui_window* list_window = nullptr;
+    // What the warrior window is doing.
+    warrior_window_mode warrior_mode = mode_idle;
+    // What the file-name window is asked for: 0 until the listing asks for a print (1)
+    // or an export (2).
+    int ask_mode = 0;
+    // The listing windows on the screen and what each shows; a window taken off the
+    // screen lets its entries go at the next listing.
+    std::map<ui_window*, std::shared_ptr<shown_listing>> listings;
+};
+extern roster_screen_state roster_screen;

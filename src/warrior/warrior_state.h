@@ -1,0 +1,35 @@
+// The state of the warrior screens: the windows last loaded, and which record the fight
+// history and the win/loss screen were opened on. reset_warrior_state puts it back as it
+// is at start-up, with the current record (warrior_detail.h) released.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "toolkit/toolkit.h"
+#include "warrior/history_page.h"
+
+struct warrior_screen_state {
+    // The personal window last loaded; it is only taken off the screen, never deleted,
+    // and set_personal reuses it.
+    ui_window* personal_window = nullptr;
+    // The history and stat windows loaded last; a fresh one each time a screen opens.
+    ui_window* history_window = nullptr;
+    ui_window* stat_window = nullptr;
+    // The chooser last loaded.
+    ui_window* dialog_window = nullptr;
+    // The name of the record the shown history screen was opened on, and its page
+    // between two events. The page is kept as entry numbers, not as positions, and the
+    // screen stores rows only into the record it was opened on: once the personal screen
+    // has released it, or the chooser has put another warrior in its place, the buttons
+    // store nothing, so neither a released list nor another warrior's fights are ever
+    // touched.
+    std::optional<std::string> history_record_name;
+    history_marks history_page;
+    // The name of the record the shown win/loss screen was opened on. The screen writes
+    // back only into that record, so one warrior's figures never land in another's file.
+    std::optional<std::string> stat_record_name;
+};
+extern warrior_screen_state warrior_screen;
+
+void reset_warrior_state();
