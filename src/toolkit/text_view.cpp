@@ -287,7 +287,8 @@ void text_view::focusOutEvent(QFocusEvent* event) {
 }
 
 QSize text_view::sizeHint() const {
-    return {character_width() * 80 + 2 * margin + 2 * frameWidth(),
+    // As small as the editor it stands for: the window file gives the width it needs.
+    return {character_width() * 20 + 2 * margin + 2 * frameWidth(),
             line_height() * 12 + 2 * margin + 2 * frameWidth()};
 }
 
