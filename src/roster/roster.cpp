@@ -46,7 +46,8 @@ void roster_store::add_at(const roster_entry_view& entry, std::size_t& written) 
     for (std::string_view text : texts_in_order(entry)) {
         // Each text lies at or after the place it goes to, so moving it down never
         // overwrites a text not yet moved.
-        std::memmove(bytes.data() + written, text.data(), text.size());
+        if (!text.empty())
+            std::memmove(bytes.data() + written, text.data(), text.size());
         written += text.size();
         end += text.size();
         ends[place++] = end;
