@@ -26,6 +26,7 @@ namespace {
 const char* const heads_property = "heads";
 const char* const widths_property = "widths";
 const char* const bar_column_property = "barColumn";
+constexpr std::size_t shown_cell_size = 1000;
 
 class row_model : public QAbstractTableModel {
   public:
@@ -43,7 +44,10 @@ class row_model : public QAbstractTableModel {
             return {};
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
             return {};
-        return toolkit::from_bytes(cell(rows, index.row(), index.column()));
+        // A cell shows its first thousand characters: laying out a text of a megabyte at
+        // every paint would freeze the table for the sake of what its column cannot show.
+        return toolkit::from_bytes(
+            cell(rows, index.row(), index.column()).substr(0, shown_cell_size));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || section < 0 || section >= heads.size())
