@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
 
@@ -296,13 +297,29 @@ std::vector<std::string> ui_field_ids(ui_window* window) {
         if (child->objectName().isEmpty() || child->objectName().startsWith("qt_"))
             continue;
         if (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
-            dynamic_cast<toolkit::text_view*>(child) || qobject_cast<QListWidget*>(child) ||
-            qobject_cast<QComboBox*>(child) || qobject_cast<QAbstractSpinBox*>(child) ||
-            qobject_cast<QAbstractSlider*>(child))
+            dynamic_cast<toolkit::text_view*>(child) || qobject_cast<QTableView*>(child) ||
+            qobject_cast<QListWidget*>(child) || qobject_cast<QComboBox*>(child) ||
+            qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QAbstractSlider*>(child))
             ids.push_back(child->objectName().toStdString());
     }
     return ids;
 }
+
+namespace {
+
+// The mnemonic letter of a text ("&Print" gives 'p', "&&" is a plain "&"), or none.
+std::vector<char> mnemonic_of(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return {static_cast<char>(text[i + 1].toLower().toLatin1())};
+        ++i;
+    }
+    return {};
+}
+
+} // namespace
 
 std::vector<char> ui_mnemonics(ui_window* window) {
     std::vector<char> letters;
@@ -316,15 +333,16 @@ std::vector<char> ui_mnemonics(ui_window* window) {
             text = label->buddy() != nullptr ? label->text() : QString();
         else if (auto* group = qobject_cast<QGroupBox*>(child))
             text = group->title();
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            if (text[i] != '&')
-                continue;
-            if (text[i + 1] != '&') {
-                letters.push_back(static_cast<char>(text[i + 1].toLower().toLatin1()));
-                break;
+        if (auto* tabs = qobject_cast<QTabWidget*>(child)) {
+            // Each tab's title has a letter of its own, as a button does.
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                const std::vector<char> letter = mnemonic_of(tabs->tabText(tab));
+                letters.insert(letters.end(), letter.begin(), letter.end());
             }
-            ++i;
+            continue;
         }
+        const std::vector<char> letter = mnemonic_of(text);
+        letters.insert(letters.end(), letter.begin(), letter.end());
     }
     return letters;
 }

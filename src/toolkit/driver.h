@@ -62,10 +62,11 @@ bool ui_line_on_screen(ui_object* field, std::string_view text);
 // What a screen reader announces for the field: its accessible name.
 std::string ui_accessible_name(const ui_object* field);
 // The string IDs of the window's fields that take input or show a text to read: one-
-// and multi-line texts, lists, combo boxes, dates, times and scroll bars.
+// and multi-line texts, lists, tables, combo boxes, dates, times and scroll bars.
 std::vector<std::string> ui_field_ids(ui_window* window);
-// The mnemonic letters (lower case) of the window's buttons, labels of fields and group
-// titles, one for each that has one, in the order the window file gives them.
+// The mnemonic letters (lower case) of the window's buttons, labels of fields, group
+// titles and tab titles, one for each that has one, in the order the window file gives
+// them.
 std::vector<char> ui_mnemonics(ui_window* window);
 
 // Handles every pending event until the loop waits for input. Once the loop has ended
