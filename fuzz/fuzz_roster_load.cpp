@@ -1,7 +1,7 @@
 // load_roster with criteria over a roster file. The input is the eleven criteria, in the
 // record's order and each ended by a NUL byte, then the bytes of tqd.dat.
 //
-// What must hold: the roster is what the system's own placing walk gives for the records
+// What must hold: the roster is what the roster's placing walk gives for the records
 // of the file (matching written out again here from the rules, field by field, and the
 // walk done the slow way, entry by entry), with the same counts and the same
 // duplicates_found.

@@ -3,8 +3,8 @@
 // What must hold: every call reads something or reports the end, so the walk ends; the
 // word fields hold no word separator and the line fields no line end; and every record
 // read, written after a version line and read again, is the same record. (Without the
-// version line a name holding "3.1" or the like would be skipped as one: the roster file
-// has always been read so, and the rewrites put the version line first.)
+// version line a name holding "3.1" or the like would be skipped as one: players' files
+// are read so, and the rewrites put the version line first.)
 #include <cstdio>
 #include <iterator>
 #include <sstream>

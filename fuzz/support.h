@@ -17,7 +17,7 @@ std::string_view as_text(const std::uint8_t* data, std::size_t size);
 // are its parameters, the rest is the file.
 std::vector<std::string_view> split_input(std::string_view input, std::size_t count);
 
-// Makes a fresh folder under the system's temporary folder the working directory, once
+// Makes a fresh folder under the operating system's temporary folder the working directory, once
 // per run, so targets that read files by name never touch anything else.
 void enter_fuzz_folder();
 

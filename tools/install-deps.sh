@@ -7,8 +7,7 @@ set -eu
 # recommendations out: libqt6opengl6-dev, which Qt UiTools' CMake package needs, and
 # libclang-rt-dev, the fuzzer and sanitizer libraries of Clang.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev
-libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang clang-format libclang-rt-dev dpkg-dev
-time"
+libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang clang-format libclang-rt-dev dpkg-dev time python3"
 
 missing=""
 for package in $packages; do

@@ -75,6 +75,13 @@ bool read_quoted(const std::string& line, std::size_t& i, std::string& word, std
 
 } // namespace
 
+std::vector<std::string> scenario_step_names() {
+    std::vector<std::string> names;
+    for (const auto& [name, arity] : step_arity())
+        names.push_back(name);
+    return names;
+}
+
 std::optional<std::vector<std::string>> split_scenario_line(const std::string& line,
                                                             std::string& error) {
     std::vector<std::string> words;

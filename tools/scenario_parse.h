@@ -23,5 +23,9 @@ struct scenario_parse_result {
 std::optional<std::vector<std::string>> split_scenario_line(const std::string& line,
                                                             std::string& error);
 
+// The name of every step the driver knows, in alphabetical order; docs/scenario-steps.md
+// describes each.
+std::vector<std::string> scenario_step_names();
+
 // Reads every step and checks that each is a known step with a fitting number of words.
 scenario_parse_result parse_scenario(std::istream& in);

@@ -14,8 +14,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/build.sh" "$root/build"
 (cd "$root/build" && ctest --output-on-failure -j2)
 
-# Windows live for the whole run by design and Qt keeps its own objects until exit, so
-# leak reports would be noise; every other report fails the run.
+# Qt keeps its own objects until exit, so leak reports would be noise; every other
+# report fails the run.
 "$root/tools/build.sh" "$root/build-sanitize" Debug -DTQ_SANITIZE=ON -DTQ_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 # UBSan on its own exits with status 1 after a report; abort_on_error makes it abort as

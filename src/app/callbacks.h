@@ -1,6 +1,6 @@
 // The callback table: every action name the resource file may give a button or a
-// field, bound to the function that carries it out. The order is fixed: the table is
-// searched from the top, and its positions are the ones the program has always had.
+// field, bound to the function that carries it out. The toolkit searches it from the
+// top; a new name goes at the end, so the entries' order stays as it is.
 #pragma once
 
 #include <iterator>
@@ -50,5 +50,7 @@ inline constexpr callback_entry callback_table[] = {
     {"delete_button", delete_button},
     {"done_view", done_view},
     {"save_view", save_view},
+    // The program's own, after the system's 34.
+    {"replace_answer", replace_answer},
 };
 inline constexpr int callback_count = static_cast<int>(std::size(callback_table));

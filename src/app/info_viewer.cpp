@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "base/errors.h"
 #include "base/fields.h"
+#include "base/game_folder.h"
 #include "base/text_io.h"
 
 namespace {
@@ -16,10 +17,16 @@ const char* const info_file = "info.dat";
 }
 
 std::optional<std::string> read_info_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::ifstream in;
+    if (!open_regular_file(in, path))
         return std::nullopt;
-    std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string raw;
+    try {
+        raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        // A read the system refuses part way (a disk fault) throws from the buffer.
+        return std::nullopt;
+    }
     std::string text;
     text.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i)
@@ -29,12 +36,18 @@ std::optional<std::string> read_info_text(const std::string& path) {
 }
 
 result write_info_text(const std::string& path, const std::string& text) {
+    game_folder_lock lock;
+    if (!lock.held())
+        return failure{0, std::string(folder_in_use_message),
+                       "another window of the program holds the game folder"};
     replace_outcome outcome = replace_file(path, [&](std::ostream& out) {
         write_with_line_ends(out, text);
         return static_cast<bool>(out);
     });
     if (outcome.replaced())
         return {};
+    if (outcome.step == replace_result::outside_folder)
+        return rewrite_failure(outcome, 0, outside_folder_message(path, "it was not saved"));
     return rewrite_failure(outcome, 0, "Could not open file for writing.");
 }
 

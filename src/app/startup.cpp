@@ -1,6 +1,7 @@
 // Start-up and the main routine.
 #include "app/startup.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/app_names.h"
@@ -9,13 +10,31 @@
 #include "app/state_reset.h"
 #include "base/errors.h"
 #include "base/fields.h"
+#include "base/platform_files.h"
+#include "base/text_io.h"
+#include "roster/roster_file.h"
 #include "tables/game_tables.h"
+#include "warrior/file_name.h"
+
+void clean_game_folder() {
+    folder_lock lock(0);
+    if (!lock.held())
+        return;
+    remove_leftover_temporaries("");
+    remove_leftover_temporaries(warriors_folder);
+    // The copy a delete reads from lives only while the delete runs.
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(roster_copy_name, ignored).type() ==
+        std::filesystem::file_type::regular)
+        std::filesystem::remove(roster_copy_name, ignored);
+}
 
 std::optional<int> start_program() {
     // Every subsystem as its state struct starts: the modes and the error code 0, the
     // empty roster with current_entry before the first entry, the blank entry.
     reset_program_state();
     ui_set_callback_table(callback_table, callback_count);
+    clean_game_folder();
     // Before the error window exists: the reports are held and shown together once it
     // is loaded.
     for (const failure& failed : init_stat_link())

@@ -5,8 +5,14 @@
 
 #include "toolkit/toolkit.h"
 
-// Start-up in the system's order: every subsystem's state as at its reset (the modes and
-// the error code 0, the empty roster, the blank entry), the game tables, the error
+// Removes the temporary files and the roster copy that a rewrite killed part way left in
+// the game folder and in warriors/. Done only when no other window of the program holds
+// the folder, since those files would be its own work in progress.
+void clean_game_folder();
+
+// Start-up, in this order: every subsystem's state as at its reset (the modes and
+// the error code 0, the empty roster, the blank entry), the leftovers of a killed
+// rewrite removed, the game tables, the error
 // window, the fixed-pitch font, the main window shown.
 // Returns the exit status when start-up itself ends the program (the error window could
 // not be loaded); otherwise nothing, and the event loop is to run.

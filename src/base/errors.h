@@ -19,7 +19,8 @@ struct error_report_state {
     ui_window* window = nullptr;
     // The code given to the last report_error call; 0 at start-up.
     unsigned short code = 0;
-    // The message and the detail reported last, for the tests.
+    // The message and the detail reported last: the detail says what failed and why,
+    // where the operation knew it (result.h); the tests read both.
     std::string last_message;
     std::string last_detail;
     // Reports made before the error window exists, each on a line of its own: at

@@ -21,7 +21,7 @@ void set_field_text(ui_window* window, std::string_view id, std::string_view tex
 std::string get_field_text(ui_window* window, std::string_view id,
                            std::size_t capacity = field_buffer_size);
 
-// Maps logical font 3 of the display to the system's fixed-pitch font, once at start-up;
+// Maps logical font 3 of the display to the platform's fixed-pitch font, once at start-up;
 // the screens that show column-aligned text switch their fields to it.
 void set_fixed_font();
 

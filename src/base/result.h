@@ -14,8 +14,10 @@
 #include <string_view>
 #include <utility>
 
-// The step of a whole-file rewrite (replace_file) that failed, or replaced when none did.
-enum class replace_result { replaced, cannot_create, cannot_write, cannot_rename };
+// The step of a whole-file rewrite (replace_file) that failed, or replaced when none did;
+// outside_folder when the file is a link that leads out of the game folder, which is
+// never written through.
+enum class replace_result { replaced, cannot_create, cannot_write, cannot_rename, outside_folder };
 
 struct failure {
     // 0: acknowledging the message lets the program go on; any other code ends it.
@@ -23,7 +25,7 @@ struct failure {
     // The text the error window shows, word for word: players know these messages.
     std::string message;
     // What the failure was about and why, for the person reading it: the file and the
-    // system's reason of the call that failed ("warriors/Grim.txt: Permission denied").
+    // operating system's reason of the call that failed ("warriors/Grim.txt: Permission denied").
     // Empty where the operation knows no more than its message.
     std::string detail;
     // The step that failed, when the failure is a whole-file rewrite's.
@@ -75,6 +77,6 @@ template <typename T> class [[nodiscard]] result_of {
     result status_;
 };
 
-// "<what>: <the system's text for error_number>", as the detail of a failure: taken from
+// "<what>: <the operating system's text for error_number>", as the detail of a failure: taken from
 // errno (or a std::error_code's value) right after the call that failed.
 std::string failure_detail(std::string_view what, int error_number);

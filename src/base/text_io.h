@@ -1,15 +1,19 @@
-// Reading and writing the system's text files: lines with either line end, numbers
+// Reading and writing the program's text files: lines with either line end, numbers
 // read the way formatted input reads "%d", and files rewritten whole through a
 // temporary file so that a failure part way leaves the old file as it was.
 //
 // Texts are bytes: nothing here interprets an encoding.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.h"
 
@@ -19,7 +23,8 @@
 bool read_line(std::istream& in, std::string& line);
 
 // Reads the whole file into `bytes` with one read of its size (and more, should it have
-// grown meanwhile). False when it cannot be opened or read, or is a folder. The bytes are
+// grown meanwhile). False when it cannot be opened or read, or is no regular file (a
+// folder, or a pipe that would block). The bytes are
 // a copy: a file cut short or replaced by another program afterwards changes nothing
 // read.
 bool read_whole_file(const std::string& path, std::string& bytes);
@@ -36,8 +41,37 @@ constexpr bool is_white_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// An ASCII letter in upper case, every other byte as it is: the system folds letter
-// case for ASCII letters only.
+// The text without every CR at its end. A file copied in text mode twice ends its lines
+// with CR CR LF, and a value that kept a CR at its end would lose it at the next reading
+// after a rewrite anyway, so the readers of values take every CR before the line end
+// as part of it.
+constexpr std::string_view without_trailing_crs(std::string_view text) {
+    while (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    return text;
+}
+
+// The next word of the text from `at`: separators are skipped, then the bytes up to the
+// next separator (or the end) are the word; empty when only separators are left. `at`
+// ends just past the word. Each file format says which bytes separate its words.
+template <class Separates>
+constexpr std::string_view next_word(std::string_view text, std::size_t& at, Separates separates) {
+    while (at < text.size() && separates(text[at]))
+        ++at;
+    const std::size_t start = at;
+    while (at < text.size() && !separates(text[at]))
+        ++at;
+    return text.substr(start, at - start);
+}
+
+// The words of the text, at most `most` of them, separated by white space as "%s" reads
+// it unless `separates` says otherwise.
+std::vector<std::string_view> split_words(std::string_view text,
+                                          bool (*separates)(char) = is_white_space,
+                                          std::size_t most = SIZE_MAX);
+
+// An ASCII letter in upper case, every other byte as it is: letter case is folded for
+// ASCII letters only, so a text compares the same in every locale.
 constexpr char ascii_upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -58,11 +92,29 @@ inline constexpr std::string_view platform_line_end = "\r\n";
 inline constexpr std::string_view platform_line_end = "\n";
 #endif
 
+// Calls put(piece) for the pieces of a text whose line ends are "\n", with each line end
+// given as the platform's: the one walk behind writing and appending such a text.
+template <class Put> void put_with_line_ends(std::string_view text, Put put) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
+         start = end + 1) {
+        put(text.substr(start, end - start));
+        put(platform_line_end);
+    }
+    put(text.substr(start));
+}
+
 // Writes a text whose line ends are "\n" with the platform's line ends.
 void write_with_line_ends(std::ostream& out, std::string_view text);
+// Appends such a text to `out` with the platform's line ends.
+void append_with_line_ends(std::string& out, std::string_view text);
+
+// Opens `path` for reading in binary mode, only if it is a regular file (through a link
+// or not): a pipe, a device, a socket or a folder is refused at once, never waited on.
+bool open_regular_file(std::ifstream& in, const std::string& path);
 
 // What replace_file did: the step that failed (replaced when none did), and the detail
-// of the failure, "<path>: <the system's reason>", from the call that failed.
+// of the failure, "<path>: <the operating system's reason>", from the call that failed.
 struct replace_outcome {
     replace_result step = replace_result::replaced;
     std::string detail;
@@ -70,9 +122,17 @@ struct replace_outcome {
     bool replaced() const { return step == replace_result::replaced; }
 };
 
-// Rewrites the file at `path` whole: `write` fills a temporary file in the same folder,
-// which is then renamed over `path`. On any failure the temporary file is removed and
-// the old file stays exactly as it was. `write` returns false to abandon the rewrite.
+// Rewrites the file at `path` whole: `write` fills a new temporary file in the same
+// folder, which is then put on the disk and renamed over `path`. On any failure the
+// temporary file is removed and the old file stays exactly as it was. `write` returns
+// false to abandon the rewrite.
+//
+// The temporary file has a name of its own (".tq-", sixteen hex digits, ".new": never
+// ".txt", so the warrior chooser cannot list it) and is created new: a name that anything
+// holds already, a link planted there included, is passed over for another, so nothing
+// is ever written through it. A link at `path` stays a link, and the file it leads to is
+// replaced, when that file lies inside the game folder (the working folder, wherever it
+// really is); a link that leads out of it is never written through (outside_folder).
 replace_outcome replace_file(const std::string& path,
                              const std::function<bool(std::ostream&)>& write);
 
@@ -80,8 +140,17 @@ replace_outcome replace_file(const std::string& path,
 // code the caller gives, with the rewrite's step and detail.
 failure rewrite_failure(const replace_outcome& outcome, unsigned short code, std::string message);
 
-// The name of the temporary file replace_file uses for `path`.
+// Whether the file at `path` is a link to a file outside the game folder, which the
+// program reads but never writes through (replace_file's outside_folder).
+bool leads_out_of_game_folder(const std::string& path);
+
+// The name the next temporary file for `path` is tried under (a test plants things there).
 std::string replacement_path(const std::string& path);
+// Whether a file name (without its folder) is one of replace_file's temporary files.
+bool is_temporary_name(std::string_view name);
+// Removes the temporary files a rewrite that was killed left in `folder` ("" is the
+// working folder): regular files of that name pattern only.
+void remove_leftover_temporaries(const std::string& folder);
 
 // Test seam: when set, replace_file fails as if the step named had failed.
 void fail_next_replace(replace_result failure);

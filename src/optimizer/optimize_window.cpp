@@ -7,7 +7,7 @@
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/text_io.h"
-#include "optimizer/optimize_fields.h"
+#include "optimizer/optimize_names.h"
 #include "optimizer/overview.h"
 #include "optimizer/results.h"
 #include "optimizer/search.h"
@@ -22,17 +22,17 @@ stat_values read_stat_fields(ui_window* window, const std::array<std::string_vie
 }
 
 void show_alternatives(const std::string& text) {
-    ui_window* window = ui_load_window("TQ.DAT~OPT_ALT_WINDOW");
+    ui_window* window = ui_load_window(alternatives_window_resource);
     if (window == nullptr) {
         report_error(1, "Cannot load OPT_ALT_WINDOW in get_optimize()");
         return;
     }
-    if (ui_object* field = find_field_or_warn(window, alternatives_id)) {
+    if (ui_object* field = find_field_or_warn(window, alternatives_field)) {
         ui_set_whole_text(field, text, static_cast<int>(alternatives_capacity));
         // The lines are columns of numbers: they line up only in the fixed-pitch font.
         ui_use_fixed_font(field);
     }
-    if (ui_object* header = ui_find_field(window, alternatives_header_id))
+    if (ui_object* header = ui_find_field(window, alternatives_header_field))
         ui_use_fixed_font(header);
     ui_show_window(window);
 }
@@ -53,7 +53,7 @@ void get_optimize(ui_window* window) {
         report_error(1, "Error 102 - Inf Ptr lost in get_optimize()");
         return;
     }
-    const stat_values base = read_stat_fields(window, base_stat_ids);
+    const stat_values base = read_stat_fields(window, optimize_base_fields);
     if (stat_sum(base) != base_stat_sum) {
         report_error(0, "Error 104 - Stats do not add up to 70");
         return;
@@ -69,7 +69,7 @@ void get_optimize(ui_window* window) {
 }
 
 void get_tweak(ui_window* window) {
-    const stat_values stats = read_stat_fields(window, result_stat_ids);
+    const stat_values stats = read_stat_fields(window, optimize_result_fields);
     const std::optional<skill_values> totals = tweak_totals(stats);
     if (!totals) {
         report_error(0, "Error 104a - Stats are not greater than 84");
@@ -86,22 +86,22 @@ void set_optimize(ui_window* window, const stat_values& stats, const skill_value
         return;
     }
     for (std::size_t i = 0; i < stats.size(); ++i)
-        set_field_text(window, result_stat_ids[i], std::to_string(stats[i]));
-    const int style = style_index(get_field_text(window, style_id));
+        set_field_text(window, optimize_result_fields[i], std::to_string(stats[i]));
+    const int style = style_index(get_field_text(window, optimize_style_field));
     const auto ranges = range_texts(style, totals);
     for (std::size_t k = 0; k < ranges.size(); ++k)
-        set_field_text(window, range_ids[k], ranges[k]);
+        set_field_text(window, optimize_range_fields[k], ranges[k]);
 }
 
 void set_overview(ui_window* window, const stat_values& stats, const skill_values& totals) {
-    if (ui_object* field = find_field_or_warn(window, overview_id))
+    if (ui_object* field = find_field_or_warn(window, optimize_overview_field))
         ui_set_whole_text(field, overview_text(stats, totals), static_cast<int>(overview_capacity));
 }
 
 int show_optimize(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
-    ui_window* window = ui_load_window("TQ.DAT~OPTIMIZE_WINDOW");
+    ui_window* window = ui_load_window(optimize_window_resource);
     if (window == nullptr) {
         report_error(1, "Cannot load OPTIMIZE WINDOW in show_optimize()");
         return code;

@@ -2,8 +2,7 @@
 // bands of endurance, constitution and encumbrance, footwork and damage, in that order.
 #include "optimizer/overview.h"
 
-#include <cctype>
-
+#include "base/text_io.h"
 #include "base/wrapping.h"
 
 namespace {
@@ -28,6 +27,8 @@ const skill_block skill_blocks[] = {
       "   has learned very well how to keep his foe in trouble\n",
       "   has learned how to keep his foe in trouble\n"},
      50,
+     // "oppurtunity" and "agressive" are spelled as players' overviews always showed
+     // them, and kept on purpose.
      {"   never wastes a moment or is indecisive\n",
       "   seldom hesitates, moves instantly if given an oppurtunity\n",
       "   with a very agressive and clever fighting style\n",
@@ -168,11 +169,11 @@ const char* endurance_use_sentence(int endurance, int grade) {
 }
 
 const char* quickness_sentence(const skill_values& totals) {
-    const unsigned char letter = static_cast<unsigned char>(std::tolower(
-        static_cast<unsigned char>(quickness_letter(totals[skill_rip], totals[skill_init]))));
-    if (letter < 'a' || letter > 'v')
+    // The grid's letters in either case; folded as ASCII, whatever the locale.
+    const char letter = ascii_upper(quickness_letter(totals[skill_rip], totals[skill_init]));
+    if (letter < 'A' || letter > 'V')
         return "";
-    const char* sentence = quickness_sentences[letter - 'a'];
+    const char* sentence = quickness_sentences[letter - 'A'];
     return sentence != nullptr ? sentence : "";
 }
 

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/text_io.h"
+
 namespace {
 
 struct share_group {
@@ -44,22 +46,6 @@ constexpr std::array<std::string_view, hand_group_count> hand_labels = {
     "Right Handed", "Left Handed", "Ambidextrous"};
 constexpr std::string_view unknown_label = "Unknown*";
 
-// Equality with ASCII letters folded, as the style and handedness codes are compared.
-bool equals_folded(std::string_view text, std::string_view code) {
-    if (text.size() != code.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char a = text[i], b = code[i];
-        if (a >= 'a' && a <= 'z')
-            a = static_cast<char>(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z')
-            b = static_cast<char>(b - 'a' + 'A');
-        if (a != b)
-            return false;
-    }
-    return true;
-}
-
 // The two or three letters of a style code, folded, as one number: "ab" and "AB" alike.
 constexpr unsigned folded_code(std::string_view code) {
     unsigned number = 0;
@@ -84,11 +70,11 @@ int style_group_of(std::string_view style) {
 // "Ambi" in any case, or any text holding "Ambi" with exactly this case: so "ambi" counts,
 // "Ambidextrous" counts, and "ambidextrous" does not.
 int hand_group_of(std::string_view handed) {
-    if (equals_folded(handed, "Right"))
+    if (equals_ignoring_case(handed, "Right"))
         return right_handed;
-    if (equals_folded(handed, "Left"))
+    if (equals_ignoring_case(handed, "Left"))
         return left_handed;
-    if (equals_folded(handed, "Ambi") || handed.find("Ambi") != std::string_view::npos)
+    if (equals_ignoring_case(handed, "Ambi") || handed.find("Ambi") != std::string_view::npos)
         return ambidextrous;
     return -1;
 }

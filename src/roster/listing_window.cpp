@@ -16,8 +16,8 @@
 
 #include "base/errors.h"
 #include "roster/listing_table.h"
+#include "roster/roster_names.h"
 #include "roster/roster_state.h"
-#include "roster/window_names.h"
 
 // One line of a share table: the group, its share as "66%", and the share alone for the
 // bar.
@@ -126,6 +126,8 @@ void build_listing() {
     }
     ui_object* text_field = ui_find_field(roster_screen.list_window, list_text_field);
     if (text_field == nullptr) {
+        // The message names main(), not this function: players know it word for word,
+        // so it is kept as it is.
         report_error(1, "Error 102 - Inf Ptr lost in main()");
         return;
     }

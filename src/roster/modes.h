@@ -1,8 +1,8 @@
 // The modes of the warrior record window; roster_state.h holds the current one.
 #pragma once
 
-// What the warrior record window is doing; mode_idle at start-up. The numbers are the
-// system's own (4 is not used).
+// What the warrior record window is doing; mode_idle at start-up. The numbers are
+// fixed, with no mode 4, so a mode reads the same wherever it is printed or compared.
 enum warrior_window_mode {
     mode_idle = 0,          // no roster task under way
     mode_add = 1,           // the window takes new records

@@ -4,13 +4,15 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
+#include "base/game_folder.h"
 #include "base/text_io.h"
 #include "roster/listing.h"
+#include "roster/roster_names.h"
 #include "roster/roster_record.h"
 #include "roster/roster_state.h"
-#include "roster/window_names.h"
 
 namespace {
 
@@ -33,10 +35,41 @@ result write_whole_file(const std::string& path, const std::function<bool(std::o
         return failure{0, std::string(cannot_write_message), "no file name was given"};
     if (refused_name(path))
         return failure{0, std::string(cannot_write_message), failure_detail(path, EACCES)};
+    game_folder_lock lock;
+    if (!lock.held())
+        return failure{0, std::string(folder_in_use_message),
+                       "another window of the program holds the game folder"};
     replace_outcome outcome = replace_file(path, write);
     if (outcome.replaced())
         return {};
+    if (outcome.step == replace_result::outside_folder)
+        return rewrite_failure(outcome, 0, outside_folder_message(path, "nothing was written"));
     return rewrite_failure(outcome, 0, std::string(cannot_write_message));
+}
+
+// The game folder's own files, which a print or an export must never replace, and what
+// each one is.
+struct own_file {
+    std::string_view name;
+    std::string_view what;
+};
+constexpr own_file own_files[] = {
+    {"tqd.dat", "the roster"},
+    {"TQ.DAT", "the program's windows"},
+    {"stats.dat", "one of the game's tables"},
+    {"formulas.dat", "one of the game's tables"},
+    {"quicknes.dat", "one of the game's tables"},
+    {"stylesk.dat", "one of the game's tables"},
+    {"info.dat", "the info text"},
+};
+
+std::filesystem::path where_it_is(const std::string& path) {
+    // Made absolute first: the canonical form of a relative name that does not exist yet
+    // would stay relative.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    std::filesystem::path place = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute : place;
 }
 
 } // namespace
@@ -57,6 +90,31 @@ result write_export_file(const std::string& path, const roster_entries& entries)
             write_record(out, entry);
         return static_cast<bool>(out);
     });
+}
+
+std::optional<std::string> refused_target(const std::string& path) {
+    if (path.empty())
+        return std::nullopt;
+    // Compared where the file really is, and without letter case, since file systems
+    // that ignore it are common: "./TQD.DAT" or a link to the roster is the roster too.
+    const std::filesystem::path target = where_it_is(path);
+    const std::filesystem::path folder = where_it_is(".");
+    for (const own_file& own : own_files) {
+        std::error_code ignored;
+        bool same = target.parent_path() == folder &&
+                    equals_ignoring_case(target.filename().string(), own.name);
+        same = same || std::filesystem::equivalent(path, std::string(own.name), ignored);
+        if (same)
+            return std::string(own.name) + " is " + std::string(own.what) +
+                   ": a print or an export never writes over it. Choose another name.";
+    }
+    return std::nullopt;
+}
+
+bool exists_to_replace(const std::string& path) {
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(path, ignored);
 }
 
 result print_to_file(const std::string& path) {

@@ -3,9 +3,12 @@
 //
 // Both write the whole file or nothing: the file is written beside its final place and
 // renamed over it only when complete, so a failure leaves no partial file and an
-// earlier file of that name as it was. Neither changes tqd.dat or the roster's entries.
+// earlier file of that name as it was. Neither changes tqd.dat or the roster's entries:
+// the game folder's own files are refused as targets, and a file that exists is
+// replaced only once the user has said so.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,3 +34,11 @@ result write_export_file(const std::string& path, const roster_entries& entries)
 // entry.
 result print_to_file(const std::string& path);
 result export_roster(const std::string& path);
+
+// Why the file at `path` may not be printed or exported to: it is one of the game
+// folder's own files (the roster, TQ.DAT, the four game tables, info.dat), reached by any
+// name. Nothing when it may.
+std::optional<std::string> refused_target(const std::string& path);
+// Whether a file stands at `path` that a print or an export would replace (a folder
+// does not count: writing there fails).
+bool exists_to_replace(const std::string& path);

@@ -20,6 +20,9 @@ int delete_warrior(ui_object* object, ui_event* event, int code);
 int ask_print(ui_object* object, ui_event* event, int code);
 int ask_data(ui_object* object, ui_event* event, int code);
 int run_print(ui_object* object, ui_event* event, int code);
+// The answer in REPLACE_WINDOW, which run_print shows when the file named exists: the
+// button of value 1 replaces it, the other (the default) leaves it.
+int replace_answer(ui_object* object, ui_event* event, int code);
 
 // Callback: purges the roster file under the busy cursor.
 int run_purge(ui_object* object, ui_event* event, int code);

@@ -3,9 +3,9 @@
 //
 // delete_from_file and purge_roster write the whole new roster into one temporary file
 // beside tqd.dat and rename it over tqd.dat only when it is complete (replace_file), so a
-// failure part way leaves the old roster exactly as it was. Earlier versions emptied
-// tqd.dat first and appended the records one by one, which lost the roster when the
-// program or the disk failed on the way; the bytes written are the same.
+// failure part way leaves the old roster exactly as it was. Emptying tqd.dat and
+// appending the records one by one would write the same bytes, but would lose the
+// roster when the program or the disk failed on the way.
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/game_folder.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
@@ -50,6 +51,9 @@ result rewrite_roster_file(const std::function<bool(std::ostream&)>& write_recor
     });
     if (outcome.replaced())
         return {};
+    if (outcome.step == replace_result::outside_folder)
+        return rewrite_failure(
+            outcome, 0, outside_folder_message(roster_file_name, "the roster file is unchanged"));
     return rewrite_failure(outcome, 0, std::string(roster_unchanged_message));
 }
 
@@ -100,9 +104,30 @@ bool is_ws(std::string_view style) {
 
 } // namespace
 
+namespace {
+// Another window of the program holds the game folder.
+failure roster_in_use() {
+    return failure{0, std::string(roster_in_use_message),
+                   "another window of the program holds the game folder"};
+}
+} // namespace
+
 result append_entry(const roster_entry& entry) {
     if (entry.name.empty())
         return {};
+    game_folder_lock lock;
+    if (!lock.held())
+        return roster_in_use();
+    // Only a regular file takes the record (a missing one is made): a pipe would swallow
+    // it, and a folder cannot hold it.
+    const file_kind kind = kind_of_file(roster_file_name);
+    if (kind != file_kind::regular && kind != file_kind::missing)
+        return failure{
+            1, "Error 105 - could not open tqd.dat file for writing",
+            failure_detail(roster_file_name, kind == file_kind::folder ? EISDIR : EINVAL)};
+    if (leads_out_of_game_folder(roster_file_name))
+        return failure{0, outside_folder_message(roster_file_name, "the warrior was not added"),
+                       std::string(roster_file_name) + ": leads out of the game folder"};
     errno = 0;
     std::fstream file(roster_file_name,
                       std::ios::in | std::ios::out | std::ios::app | std::ios::binary);
@@ -132,10 +157,22 @@ result append_entry(const roster_entry& entry) {
 }
 
 result delete_from_file(const roster_entry& entry) {
+    game_folder_lock lock;
+    if (!lock.held())
+        return roster_in_use();
     // A copy left over from before must not stand in for a roster that cannot be copied.
+    // The copy is made new (never through a link at its name), and only of a regular file.
     std::error_code failed;
     std::filesystem::remove(roster_copy_name, failed);
-    std::filesystem::copy_file(roster_file_name, roster_copy_name, failed);
+    failed.clear();
+    const file_kind kind = kind_of_file(roster_file_name);
+    if (kind == file_kind::regular)
+        std::filesystem::copy_file(roster_file_name, roster_copy_name, failed);
+    else
+        failed =
+            std::make_error_code(kind == file_kind::missing  ? std::errc::no_such_file_or_directory
+                                 : kind == file_kind::folder ? std::errc::is_a_directory
+                                                             : std::errc::invalid_argument);
     // The copy is read whole, in one go, and its records parsed in place.
     std::string bytes;
     errno = 0;
@@ -166,6 +203,9 @@ result delete_from_file(const roster_entry& entry) {
 }
 
 result purge_roster() {
+    game_folder_lock lock;
+    if (!lock.held())
+        return roster_in_use();
     roster_entry everything;
     result_of<int> loaded = load_roster(everything);
     if (!loaded)

@@ -1,8 +1,8 @@
 // Loading the roster file into the roster: matching the criteria, and placing each
 // record in order of arena number and then ID number.
 //
-// The order is the one the system has always had, defined by a walk along the list for
-// each record read:
+// The order is the one players know from every listing and export, defined by a walk
+// along the list for each record read:
 //   1. walk past every entry whose arena number is less than the record's;
 //   2. walk on past every entry of the same arena number whose ID number is less;
 //   3. if the entry reached has the same arena and id texts as the record, the record is
@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/platform_files.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
@@ -116,17 +117,21 @@ bool entry_matches(const roster_entry_view& criteria, const roster_entry_view& e
 }
 
 result_of<int> load_roster(const roster_entry& criteria) {
-    // The file is read whole, in one go, and parsed in place; nothing points into it
+    // Only a regular file is read: a pipe would block the program, a folder is none. It
+    // is read whole, in one go, and parsed in place; nothing points into the file
     // afterwards, so another program changing it changes nothing loaded.
-    std::string bytes;
     errno = 0;
-    if (!read_whole_file(roster_file_name, bytes)) {
-        std::error_code ignored;
-        const int error_number =
-            std::filesystem::is_directory(roster_file_name, ignored) ? EISDIR : errno;
+    std::string bytes;
+    const file_kind kind = kind_of_file(roster_file_name);
+    int error_number = kind == file_kind::folder ? EISDIR : kind == file_kind::other ? EINVAL : 0;
+    bool was_read = false;
+    if (kind == file_kind::regular || kind == file_kind::missing) {
+        was_read = read_whole_file(roster_file_name, bytes);
+        error_number = errno;
+    }
+    if (!was_read)
         return failure{0, "Error 111 - Could not read tqd.dat",
                        failure_detail(roster_file_name, error_number)};
-    }
     clear_roster();
     roster.duplicates_found = false;
     int total = 0;

@@ -102,14 +102,6 @@ void append_line(std::string& out, std::string_view text) {
     out += platform_line_end;
 }
 
-// The note holds its line ends as "\n"; each is written as the platform's.
-void append_note(std::string& out, std::string_view note) {
-    std::size_t start = 0;
-    for (std::size_t end; (end = note.find('\n', start)) != std::string_view::npos; start = end + 1)
-        append_line(out, note.substr(start, end - start));
-    out += note.substr(start);
-}
-
 // Every CR before the line end goes, not only the one of a CR LF: a file copied in text
 // mode twice ends its lines with CR CR LF, and a text that kept a CR at its end would lose
 // it at the next reading after a rewrite anyway.
@@ -275,7 +267,8 @@ void append_record(std::string& out, const roster_entry_view& entry) {
     // empty: it is written as that empty line, so the record reads back as it was read
     // and a rewrite of the file keeps the line.
     if (!note.empty() || entry.note == "\n") {
-        append_note(out, note);
+        // The note holds its line ends as "\n"; each is written as the platform's.
+        append_with_line_ends(out, note);
         out += platform_line_end;
     }
     append_line(out, end_mark);

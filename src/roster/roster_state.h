@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "roster/modes.h"
 #include "toolkit/toolkit.h"
@@ -24,5 +25,9 @@ struct roster_screen_state {
     // The listing windows on the screen and what each shows; a window taken off the
     // screen lets its entries go at the next listing.
     std::map<ui_window*, std::shared_ptr<shown_listing>> listings;
+    // The print or export waiting for the answer of REPLACE_WINDOW: the file's name and
+    // the mode (0 when none waits).
+    std::string pending_name;
+    int pending_mode = 0;
 };
 extern roster_screen_state roster_screen;

@@ -11,8 +11,8 @@
 #include "roster/listing.h"
 #include "roster/modes.h"
 #include "roster/roster_load.h"
+#include "roster/roster_names.h"
 #include "roster/roster_state.h"
-#include "roster/window_names.h"
 
 namespace {
 

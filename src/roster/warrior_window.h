@@ -1,6 +1,6 @@
 // The warrior record window WARRIOR_WINDOW: one roster_entry in eleven fields, used to
 // add records, to give the criteria of a search or a listing, and to step through the
-// entries a load placed in the roster, as roster_screen.warrior_mode says (modes.h).
+// entries a load placed in the roster, as roster_screen.warrior_mode says (roster_state.h).
 //
 // This file fills the window and reads it back; the buttons' callbacks are in
 // roster_callbacks.h. It does not read or write the roster file

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "base/text_io.h"
 #include "tables/table_files.h"
 
 game_table_set game_tables;
@@ -35,9 +36,12 @@ std::vector<failure> init_stat_link() {
     std::vector<failure> failures;
     for (const table_file& file : table_files) {
         // Binary: read_table_line takes LF and CR LF alike as one line end.
+        // Only a regular file is read: a pipe of that name would block the start-up.
         errno = 0;
-        std::ifstream in(file.name, std::ios::binary);
-        if (!in) {
+        std::ifstream in;
+        if (!open_regular_file(in, file.name)) {
+            if (errno == 0)
+                errno = EINVAL;
             failures.push_back(
                 {1, std::string("Error 105 - Could not open '") + file.name + "' for reading",
                  failure_detail(file.name, errno)});

@@ -54,7 +54,7 @@ struct stats_reader {
 
 // The words after the label, at most 26 of them.
 std::vector<std::string_view> value_words(std::string_view line) {
-    std::vector<std::string_view> words = split_at_white_space(line);
+    std::vector<std::string_view> words = split_words(line);
     if (words.empty())
         return words;
     words.erase(words.begin());

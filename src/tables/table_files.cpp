@@ -16,21 +16,6 @@ bool line_contains(std::string_view line, std::string_view word) {
     return line.find(word) != std::string_view::npos;
 }
 
-std::vector<std::string_view> split_at_white_space(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && is_white_space(line[i]))
-            ++i;
-        std::size_t start = i;
-        while (i < line.size() && !is_white_space(line[i]))
-            ++i;
-        if (i > start)
-            words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
-
 namespace {
 
 void skip_white_space(std::string_view text, std::size_t& at) {
@@ -49,10 +34,7 @@ bool scan_conversion(char kind, std::string_view text, std::size_t& at, scanned_
         return true;
     }
     if (kind == 's') {
-        std::size_t start = at;
-        while (at < text.size() && !is_white_space(text[at]))
-            ++at;
-        fields.words.push_back(text.substr(start, at - start));
+        fields.words.push_back(next_word(text, at, is_white_space));
         return true;
     }
     if (kind != 'd')

@@ -32,9 +32,6 @@ bool is_comment_line(std::string_view line);
 
 bool line_contains(std::string_view line, std::string_view word);
 
-// The runs of characters other than white space, in order.
-std::vector<std::string_view> split_at_white_space(std::string_view line);
-
 // What a pattern of formatted input took from a text, each kind in the order read.
 struct scanned_fields {
     std::vector<std::string_view> words; // "%s"

@@ -189,7 +189,7 @@ int ui_shown_count(std::string_view name) {
 }
 
 ui_object* ui_find_button(ui_window* window, std::string_view callback, std::optional<int> value) {
-    if (window == nullptr)
+    if (!toolkit::alive(window))
         return nullptr;
     QString action = from_utf8(callback);
     for (QAbstractButton* button : window->widget->findChildren<QAbstractButton*>()) {
@@ -206,6 +206,7 @@ void ui_run_pending() {
     if (end_code)
         return;
     for (int round = 0; round < 3; ++round) {
+        toolkit::destroy_unreachable_windows();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (toolkit::exit_handled()) {
@@ -289,7 +290,7 @@ std::string ui_accessible_name(const ui_object* field) {
 
 std::vector<std::string> ui_field_ids(ui_window* window) {
     std::vector<std::string> ids;
-    if (window == nullptr)
+    if (!toolkit::alive(window))
         return ids;
     for (QWidget* child : window->widget->findChildren<QWidget*>()) {
         // The parts that a field is made of (a combo box's line, a date's editor) have no
@@ -323,7 +324,7 @@ std::vector<char> mnemonic_of(const QString& text) {
 
 std::vector<char> ui_mnemonics(ui_window* window) {
     std::vector<char> letters;
-    if (window == nullptr)
+    if (!toolkit::alive(window))
         return letters;
     for (QWidget* child : window->widget->findChildren<QWidget*>()) {
         QString text;
@@ -371,7 +372,7 @@ void ui_close_window(ui_window* window) {
 }
 
 bool ui_render_window(ui_window* window, const std::string& png_path, double scale) {
-    if (window == nullptr)
+    if (!toolkit::alive(window))
         return false;
     QWidget* widget = window->widget;
     if (!widget->isVisible())

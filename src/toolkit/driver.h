@@ -3,7 +3,7 @@
 // type of the library underneath.
 //
 // Texts here are the screen's texts in UTF-8 (what a person types and reads), not the
-// system's bytes: typing "é" puts the character é into the field, which the program
+// program's bytes: typing "é" puts the character é into the field, which the program
 // then reads as the byte 0xE9.
 #pragma once
 

@@ -1,5 +1,5 @@
 // What the toolkit's parts share: the handles behind ui_window and ui_object, the
-// registry that keeps them for the whole run, and the text conversion at the screen's
+// registry that keeps them while they are reachable, and the text conversion at the screen's
 // edge. Only the toolkit includes this header.
 #pragma once
 
@@ -19,7 +19,8 @@
 struct ui_window {
     QWidget* widget = nullptr;
     std::string name;
-    // The order in which windows were last shown: the latest has the highest number.
+    // The order in which windows were last shown: the latest has the highest number
+    // (0 for a window never shown).
     long long shown_serial = 0;
 };
 
@@ -35,13 +36,20 @@ struct ui_object {
 
 namespace toolkit {
 
-// Every window ever loaded; never deleted while the program runs.
+// Every window loaded and not yet destroyed.
 std::vector<std::unique_ptr<ui_window>>& windows();
+// Destroys every window that was shown and is off the screen now, unless a handle kept
+// with ui_keep_window_handle points at it; its objects and list lines go with it. Called
+// between events only, never while a callback runs.
+void destroy_unreachable_windows();
+// Whether the handle points at a window that lives: null and a destroyed window's handle
+// do not, so every operation on such a handle does nothing.
+bool alive(const ui_window* window);
 // The handle of a widget (made on first use) and of a list line.
 ui_object* object_for(QWidget* widget, ui_window* window);
 ui_object* object_for_line(QListWidgetItem* line, QWidget* list, ui_window* window);
 
-// The system's bytes as the screen's characters (Windows-1252), and back; characters the
+// The program's bytes as the screen's characters (Windows-1252), and back; characters the
 // code page lacks become "?".
 QString from_bytes(std::string_view bytes);
 std::string to_bytes(const QString& text);

@@ -84,6 +84,8 @@ bool ui_busy_cursor() {
 }
 
 int ui_loop_step() {
+    // Between events no callback runs: the windows taken off the screen can go.
+    toolkit::destroy_unreachable_windows();
     if (!toolkit::exit_handled() && toolkit::any_window_shown())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (toolkit::exit_handled())

@@ -1,4 +1,4 @@
-// Field texts: reading and setting them as the system's bytes, maximum lengths, and the
+// Field texts: reading and setting them as the program's bytes, maximum lengths, and the
 // lines of lists.
 #include "toolkit/internal.h"
 #include "toolkit/text_view.h"

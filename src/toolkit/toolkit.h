@@ -4,20 +4,25 @@
 // of the program sees; it shows no type of the library underneath, so the domain code
 // compiles without it.
 //
-// Texts cross this boundary as the system's 8-bit strings (one byte a character, as the
+// Texts cross this boundary as the program's 8-bit strings (one byte a character, as the
 // files hold them); the toolkit converts them to and from the screen's characters as
 // Windows-1252, a one-to-one mapping, so every byte survives a round trip.
 //
 // It does not own the program's state: it calls back into the program only through the
-// callback table it is given, and never deletes a window while a handle may point at it.
+// callback table it is given, and never deletes a window while a kept handle points at
+// it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-// A loaded window. Handles stay valid for the whole run: windows are only ever taken off
-// the screen, never destroyed.
+// A loaded window. A window that has been shown and is taken off the screen again (by
+// ui_remove_window, its title bar or Escape) is destroyed at the next step of the event
+// loop, with its objects, unless a handle kept with ui_keep_window_handle points at it:
+// so a long run holds no more windows than a short one. A handle that is not kept (a
+// local variable, a button's parent window) is valid while the callback that got it
+// runs; a window loaded and never shown stays until it is shown and taken off again.
 struct ui_window;
 // A component of a window: a field, a button, a list or one line of a list.
 struct ui_object;
@@ -27,7 +32,7 @@ struct ui_event {
     int type = 0;
 };
 
-// The event codes of the system.
+// The event codes the callbacks are called with; the program compares them by number.
 constexpr int EVENT_SELECT = 1002;   // a button pressed, Enter in a field, a list line chosen
 constexpr int EVENT_CURRENT = -204;  // the input focus moved into a field that has an action
 constexpr int EVENT_EXIT = 1000;     // the exit event was handled; the loop ends
@@ -71,7 +76,7 @@ std::string ui_window_name(const ui_window* window);
 // The child of the window whose string ID is `id`, or null.
 ui_object* ui_find_field(ui_window* window, std::string_view id);
 
-// A field's text as the system's bytes; the empty text for an object that holds none.
+// A field's text as the program's bytes; the empty text for an object that holds none.
 std::string ui_get_text(const ui_object* field);
 // Sets a field's text without calling its actions. A one-line field keeps its maximum
 // length: a longer text is cut to it.
@@ -87,14 +92,21 @@ inline void ui_set_whole_text(ui_object* field, const char* text, int max_length
 // A field's maximum length in bytes (0 when the field has none).
 int ui_max_length(const ui_object* field);
 
-// Logical font 3: the system's fixed-pitch font. ui_map_fixed_font maps it once at
+// Logical font 3: the platform's fixed-pitch font. ui_map_fixed_font maps it once at
 // start-up; ui_use_fixed_font switches a field to it.
 void ui_map_fixed_font();
 void ui_use_fixed_font(ui_object* field);
 
+// Keeps the window that `*handle` points at, whenever the loop would destroy it: the
+// program's own handles (one global per kind of window) are kept this way, so none of
+// them ever dangles. Keeping a handle twice is harmless; the handle must outlive the
+// run.
+void ui_keep_window_handle(ui_window** handle);
+
 // Puts the window on the screen (on top, active); null does nothing.
 void ui_show_window(ui_window* window);
-// Takes the window off the screen; it and its field values stay. Null does nothing.
+// Takes the window off the screen; its field values stay while it lives (see ui_window).
+// Null does nothing.
 void ui_remove_window(ui_window* window);
 bool ui_window_shown(const ui_window* window);
 // The shown window with this name that was shown most recently, or null.

@@ -21,9 +21,11 @@
 #include <QUiLoader>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -35,6 +37,21 @@ long long show_counter = 0;
 QFont fixed_font;
 std::map<QObject*, std::unique_ptr<ui_object>> objects;
 std::map<QListWidgetItem*, std::unique_ptr<ui_object>> lines;
+std::vector<ui_window**> kept_handles;
+std::set<const ui_window*> living;
+
+bool kept(const ui_window* window) {
+    for (ui_window** handle : kept_handles)
+        if (*handle == window)
+            return true;
+    return false;
+}
+
+// Forgets the objects and list lines of a window about to be destroyed.
+void forget_objects_of(const ui_window* window) {
+    std::erase_if(objects, [window](const auto& entry) { return entry.second->window == window; });
+    std::erase_if(lines, [window](const auto& entry) { return entry.second->window == window; });
+}
 
 // The kinds of component a window may be made of: the thirteen of the system's resource
 // files, with the type numbers those files stored them under, and two of the program's
@@ -228,6 +245,25 @@ std::vector<std::unique_ptr<ui_window>>& windows() {
     return all;
 }
 
+bool alive(const ui_window* window) {
+    return window != nullptr && living.count(window) != 0;
+}
+
+void destroy_unreachable_windows() {
+    std::vector<std::unique_ptr<ui_window>>& all = windows();
+    for (auto window = all.begin(); window != all.end();) {
+        ui_window* candidate = window->get();
+        if (candidate->shown_serial == 0 || candidate->widget->isVisible() || kept(candidate)) {
+            ++window;
+            continue;
+        }
+        forget_objects_of(candidate);
+        living.erase(candidate);
+        delete candidate->widget;
+        window = all.erase(window);
+    }
+}
+
 ui_object* object_for(QWidget* widget, ui_window* window) {
     std::unique_ptr<ui_object>& slot = objects[widget];
     if (!slot) {
@@ -335,6 +371,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
     window->name = name;
     toolkit::windows().push_back(std::move(window));
     ui_window* loaded = toolkit::windows().back().get();
+    living.insert(loaded);
     prepare_fields(loaded);
     toolkit::prepare_tables(loaded);
     toolkit::prepare_presentation(widget);
@@ -342,11 +379,11 @@ ui_window* ui_load_window(std::string_view resource_name) {
 }
 
 std::string ui_window_name(const ui_window* window) {
-    return window == nullptr ? std::string() : window->name;
+    return !toolkit::alive(window) ? std::string() : window->name;
 }
 
 ui_object* ui_find_field(ui_window* window, std::string_view id) {
-    if (window == nullptr)
+    if (!toolkit::alive(window))
         return nullptr;
     QString wanted = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
     QWidget* field = window->widget->findChild<QWidget*>(wanted);
@@ -364,8 +401,14 @@ void ui_use_fixed_font(ui_object* field) {
     toolkit::fit_to_columns(field->widget);
 }
 
+void ui_keep_window_handle(ui_window** handle) {
+    if (handle != nullptr &&
+        std::find(kept_handles.begin(), kept_handles.end(), handle) == kept_handles.end())
+        kept_handles.push_back(handle);
+}
+
 void ui_show_window(ui_window* window) {
-    if (window == nullptr)
+    if (!toolkit::alive(window))
         return;
     window->shown_serial = ++show_counter;
     window->widget->show();
@@ -374,12 +417,12 @@ void ui_show_window(ui_window* window) {
 }
 
 void ui_remove_window(ui_window* window) {
-    if (window != nullptr)
+    if (toolkit::alive(window))
         window->widget->hide();
 }
 
 bool ui_window_shown(const ui_window* window) {
-    return window != nullptr && window->widget->isVisible();
+    return toolkit::alive(window) && window->widget->isVisible();
 }
 
 ui_window* ui_find_shown_window(std::string_view name) {

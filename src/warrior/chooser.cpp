@@ -10,6 +10,7 @@
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/text_io.h"
+#include "warrior/chooser_names.h"
 #include "warrior/dir_scan.h"
 #include "warrior/file_name.h"
 #include "warrior/personal_screen.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr std::string_view dialog_window_resource = "TQ.DAT~DIALOG_WINDOW";
-constexpr std::string_view dialog_list_field = "DIALOG_NAME";
 constexpr std::string_view cancel_label = "CANCEL";
 constexpr int line_width = 20;
 // A label is the first line of a file, at most 19 bytes of it.
@@ -39,8 +38,8 @@ bool is_warrior_file(const dir_entry& entry) {
 }
 
 std::optional<std::string> first_line(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::ifstream in;
+    if (!open_regular_file(in, path.string()))
         return std::nullopt;
     return read_label(in);
 }
@@ -50,10 +49,9 @@ std::optional<std::string> first_line(const std::filesystem::path& path) {
 std::string read_label(std::istream& file) {
     std::string line;
     read_line_piece(file, line, label_capacity);
-    // Every CR at the end goes, as it goes from the name the warrior file gives (a file
-    // copied in text mode twice ends its lines in CR CR LF): the label is that name.
-    while (!line.empty() && line.back() == '\r')
-        line.pop_back();
+    // Every CR at the end goes, as it goes from the name the warrior file gives: the label
+    // is that name.
+    line.resize(without_trailing_crs(line).size());
     return line;
 }
 

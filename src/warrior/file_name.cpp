@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "base/text_io.h"
+
 namespace {
 
 constexpr std::size_t stem_capacity = 8;
@@ -20,30 +22,11 @@ bool separates_words(char c) {
     return word_separators.find(c) != std::string_view::npos;
 }
 
-std::vector<std::string_view> first_two_words(std::string_view name) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < name.size() && words.size() < 2) {
-        while (i < name.size() && separates_words(name[i]))
-            ++i;
-        std::size_t start = i;
-        while (i < name.size() && !separates_words(name[i]))
-            ++i;
-        if (i > start)
-            words.push_back(name.substr(start, i - start));
-    }
-    return words;
-}
-
-char fold_case(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 } // namespace
 
 std::string file_base_name(std::string_view name) {
     std::string stem;
-    for (std::string_view word : first_two_words(name))
+    for (std::string_view word : split_words(name, separates_words, 2))
         stem += word;
     if (stem.size() > stem_capacity)
         stem.resize(stem_capacity);
@@ -52,12 +35,6 @@ std::string file_base_name(std::string_view name) {
 
 std::string warrior_file_path(std::string_view stem) {
     return std::string(warriors_folder) + "/" + std::string(stem) + ".txt";
-}
-
-bool same_name_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return fold_case(x) == fold_case(y);
-           });
 }
 
 std::string existing_warrior_file(std::string_view stem) {
@@ -71,7 +48,7 @@ std::string existing_warrior_file(std::string_view stem) {
          it.increment(error)) {
         const std::string name = it->path().filename().string();
         std::error_code kind_error;
-        if (same_name_ignoring_case(name, wanted) && it->is_regular_file(kind_error) &&
+        if (equals_ignoring_case(name, wanted) && it->is_regular_file(kind_error) &&
             (found.empty() || name < found))
             found = name;
     }

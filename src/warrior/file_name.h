@@ -23,6 +23,3 @@ std::string warrior_file_path(std::string_view stem);
 // (the first in byte order of several), otherwise warrior_file_path(stem). Files copied
 // from systems that ignore letter case keep whatever case they had there.
 std::string existing_warrior_file(std::string_view stem);
-
-// Whether two file names are equal when ASCII letters are folded.
-bool same_name_ignoring_case(std::string_view a, std::string_view b);

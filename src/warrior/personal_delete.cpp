@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/fields.h"
 #include "warrior/history_screen.h"
+#include "warrior/personal_fields.h"
 #include "warrior/personal_names.h"
 #include "warrior/personal_screen.h"
 #include "warrior/stat_screen.h"
@@ -21,7 +22,7 @@ int delete_confirm(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     const std::string name =
-        get_field_text(warrior_screen.personal_window, "P_NAMESTR", question_name_buffer);
+        get_field_text(warrior_screen.personal_window, personal_name_field, question_name_buffer);
     ui_window* confirm_window = ui_load_window(confirm_window_resource);
     if (confirm_window == nullptr) {
         report_error(1, "Error 100 - No mem for CONFIRM_WINDOW");

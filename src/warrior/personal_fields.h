@@ -7,6 +7,8 @@
 
 #include "warrior/warrior_detail.h"
 
+// The warrior's name; the question before a deletion names him from it too.
+inline constexpr std::string_view personal_name_field = "P_NAMESTR";
 inline constexpr std::array<std::string_view, 7> base_stat_fields = {
     "P_STR_BASE", "P_CON_BASE", "P_SZ_BASE", "P_WT_BASE", "P_WL_BASE", "P_SP_BASE", "P_DF_BASE"};
 inline constexpr std::array<std::string_view, 7> current_stat_fields = {
@@ -22,7 +24,7 @@ inline constexpr std::array<std::string_view, 6> skill_rating_fields = {
 
 // Calls visit(id, field) for every stored field of the record, in the screen's order.
 template <class Detail, class Visit> void visit_personal_fields(Detail& detail, Visit&& visit) {
-    visit("P_NAMESTR", detail.name);
+    visit(personal_name_field, detail.name);
     visit("P_TEAMSTR", detail.team);
     visit("P_IDSTR", detail.id);
     visit("P_ARENASTR", detail.arena);

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/fields.h"
+#include "base/game_folder.h"
 #include "warrior/history_screen.h"
 #include "warrior/personal_fields.h"
 #include "warrior/personal_figures.h"
@@ -28,6 +29,7 @@ void set_derived_fields(const personal_figures& figures) {
 } // namespace
 
 void set_personal() {
+    warrior_screen.outside_warned = false;
     if (warrior_screen.personal_window == nullptr) {
         warrior_screen.personal_window = ui_load_window(personal_window_resource);
         if (warrior_screen.personal_window == nullptr)
@@ -69,6 +71,7 @@ int show_personal(ui_object*, ui_event*, int code) {
     }
     // One personal screen at a time: the one on the screen showed the record just
     // replaced, and its actions would now work on the new one.
+    warrior_screen.outside_warned = false;
     ui_remove_window(warrior_screen.personal_window);
     warrior_screen.personal_window = ui_load_window(personal_window_resource);
     if (warrior_screen.personal_window == nullptr) {
@@ -100,7 +103,20 @@ int done_personal(ui_object*, ui_event*, int code) {
     if (current_warrior) {
         store_open_screens();
         get_personal();
-        report_if_failed(write_warrior_file(*current_warrior));
+        const result written = write_warrior_file(*current_warrior);
+        report_if_failed(written);
+        // The screen stays while the record could not be saved for a reason the player
+        // can act on: another window is busy with the folder (he closes it again to try
+        // again), or the file leads out of the game folder (he copies what he typed
+        // elsewhere; closing it a second time leaves it unsaved).
+        if (!written) {
+            const bool in_use = written.error().message == folder_in_use_message;
+            const bool outside = written.error().rewrite_step == replace_result::outside_folder;
+            if (in_use || (outside && !warrior_screen.outside_warned)) {
+                warrior_screen.outside_warned = outside;
+                return code;
+            }
+        }
         release_warrior_detail();
     }
     ui_remove_window(warrior_screen.personal_window);

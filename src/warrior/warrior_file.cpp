@@ -37,7 +37,7 @@
 //   t (9) / opponent (31) / "<opponent_arena> <opponent_id>" (3, 5) / out (9) / l (31)
 //
 // The third line is split into its first two words on reading, so a fight with an empty
-// arena and an ID is read back with the ID as its arena, as it always has been.
+// arena and an ID is read back with the ID as its arena: files written so depend on it.
 //
 // Of each line the first 255 bytes are read and the rest of it skipped; the value is cut
 // to its field's capacity, so a long line never spills into the next field. A file that
@@ -50,6 +50,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/game_folder.h"
 #include "base/text_io.h"
 #include "warrior/file_name.h"
 
@@ -135,14 +136,10 @@ bool read_cut_line(std::istream& in, std::string& line, std::size_t limit) {
     return any;
 }
 
-// Stores a line in a field: cut to the field's capacity, without the CR of a CR LF line
-// end. Every CR at the end goes: a file copied in text mode twice ends its lines with
-// CR CR LF, and a value that ended in CR would lose it on the next reading anyway.
+// Stores a line in a field: cut to the field's capacity, without every CR at its end
+// (without_trailing_crs).
 template <class Text> void store_line(Text& field, std::string_view line) {
-    line = line.substr(0, Text::capacity);
-    while (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    field = line;
+    field = without_trailing_crs(line.substr(0, Text::capacity));
 }
 
 // Reads the next line into a field; past the end of the file the field stays empty.
@@ -166,18 +163,9 @@ struct line_reader {
 
 // The first two words of a fight's third line: white space as "%s %s" reads it.
 void split_arena_and_id(std::string_view line, fight_entry& fight) {
-    std::array<std::string_view, 2> words{};
-    std::size_t i = 0;
-    for (std::string_view& word : words) {
-        while (i < line.size() && is_white_space(line[i]))
-            ++i;
-        std::size_t start = i;
-        while (i < line.size() && !is_white_space(line[i]))
-            ++i;
-        word = line.substr(start, i - start);
-    }
-    fight.opponent_arena = words[0];
-    fight.opponent_id = words[1];
+    std::size_t at = 0;
+    fight.opponent_arena = next_word(line, at, is_white_space);
+    fight.opponent_id = next_word(line, at, is_white_space);
 }
 
 void read_fights(line_reader& lines, fight_list& fights) {
@@ -256,11 +244,8 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail) {
     if (stem.empty() || file_base_name(stem) != stem)
         return false;
     const std::string path = existing_warrior_file(stem);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::ifstream in;
+    if (!open_regular_file(in, path))
         return false;
     read_warrior(in, detail);
     return true;
@@ -269,6 +254,10 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail) {
 result write_warrior_file(const warrior_detail& detail) {
     if (!name_gives_file(detail))
         return {};
+    game_folder_lock lock;
+    if (!lock.held())
+        return failure{0, std::string(folder_in_use_message),
+                       "another window of the program holds the game folder"};
     const std::string path = existing_warrior_file(file_base_name(detail.name));
     auto writer = [&](std::ostream& out) {
         write_warrior(out, detail);
@@ -282,6 +271,9 @@ result write_warrior_file(const warrior_detail& detail) {
     }
     if (outcome.replaced())
         return {};
+    if (outcome.step == replace_result::outside_folder)
+        return rewrite_failure(outcome, 0,
+                               outside_folder_message(path, "the warrior was not saved"));
     return rewrite_failure(outcome, 0,
                            "Error 110 - could not open file '" + path + "' for writing");
 }
@@ -293,7 +285,7 @@ result delete_warrior_file(const warrior_detail& detail) {
     if (!stem.empty()) {
         const std::string path = existing_warrior_file(stem);
         what = path;
-        // Only a file is deleted: a folder of that name stays, as it always has.
+        // Only a file is deleted: a folder of that name stays.
         const auto kind = std::filesystem::symlink_status(path, error).type();
         if (kind == std::filesystem::file_type::regular ||
             kind == std::filesystem::file_type::symlink) {

@@ -10,8 +10,8 @@
 #include "warrior/history_page.h"
 
 struct warrior_screen_state {
-    // The personal window last loaded; it is only taken off the screen, never deleted,
-    // and set_personal reuses it.
+    // The personal window last loaded; set_personal reuses it. Kept with the toolkit
+    // (keep_window_handles), like the other handles here.
     ui_window* personal_window = nullptr;
     // The history and stat windows loaded last; a fresh one each time a screen opens.
     ui_window* history_window = nullptr;
@@ -29,6 +29,9 @@ struct warrior_screen_state {
     // The name of the record the shown win/loss screen was opened on. The screen writes
     // back only into that record, so one warrior's figures never land in another's file.
     std::optional<std::string> stat_record_name;
+    // Whether closing the personal screen has said once that the record's file leads out
+    // of the game folder: closing it again leaves it unsaved.
+    bool outside_warned = false;
 };
 extern warrior_screen_state warrior_screen;
 

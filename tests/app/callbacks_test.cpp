@@ -6,15 +6,16 @@
 
 #include "app/callbacks.h"
 
-TEST(callback_table, holds_the_34_names_in_order) {
+TEST(callback_table, holds_the_34_names_in_order_then_the_programs_own) {
     const std::vector<std::string> names = {
-        "delete_warrior",    "done_warrior",   "next_warrior",  "done_stat",   "show_stat",
-        "show_hist",         "delete_confirm", "done_personal", "do_optimize", "do_tweak",
-        "done_optimize",     "ask_print",      "ask_data",      "ok_error",    "run_quit",
-        "add_warrior",       "search_warrior", "show_personal", "show_dialog", "list_warrior",
-        "show_optimize",     "run_purge",      "run_view",      "opt_alt_ok",  "run_print",
-        "up_arrow",          "down_arrow",     "top_arrow",     "end_arrow",   "done_hist",
-        "show_hist_warrior", "delete_button",  "done_view",     "save_view"};
+        "delete_warrior", "done_warrior", "next_warrior", "done_stat", "show_stat", "show_hist",
+        "delete_confirm", "done_personal", "do_optimize", "do_tweak", "done_optimize", "ask_print",
+        "ask_data", "ok_error", "run_quit", "add_warrior", "search_warrior", "show_personal",
+        "show_dialog", "list_warrior", "show_optimize", "run_purge", "run_view", "opt_alt_ok",
+        "run_print", "up_arrow", "down_arrow", "top_arrow", "end_arrow", "done_hist",
+        "show_hist_warrior", "delete_button", "done_view", "save_view",
+        // The program's own, after the system's.
+        "replace_answer"};
     ASSERT_EQ(names.size(), static_cast<std::size_t>(callback_count));
     for (int i = 0; i < callback_count; ++i)
         EXPECT_EQ(callback_table[i].name, names[i]) << "entry " << i + 1;

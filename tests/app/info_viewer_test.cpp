@@ -44,6 +44,6 @@ TEST(info_viewer, a_save_that_cannot_be_written_says_so_and_leaves_the_file_whol
         EXPECT_EQ(last_error_detail(), "info.dat: Input/output error");
         EXPECT_EQ(error_state.code, 0);
         EXPECT_EQ(read_file("info.dat"), "kept\n");
-        EXPECT_FALSE(std::filesystem::exists(replacement_path("info.dat")));
+        EXPECT_FALSE(temporary_file_in("."));
     }
 }

@@ -36,30 +36,20 @@ struct search_case {
 
 // The placements with ties are in the next test; here every best is the only one.
 const search_case unique_cases[] = {
+    // clang-format off
     // 6 ST + 6 WT + 2 WL is the only way to 6*6 + 5*6 + 4*2 more points.
-    {"graded weights",
-     {6, 5, 4, 3, 2},
-     0,
-     {10, 10, 10, 10, 10, 10, 10},
-     {16, 10, 10, 16, 12, 10, 10},
-     96 + 80 + 48 + 30 + 20,
-     {96, 20, 0, 80, 48, 30}},
+    {"graded weights", {6, 5, 4, 3, 2},    0,
+     {10, 10, 10, 10, 10, 10, 10}, {16, 10, 10, 16, 12, 10, 10},
+     96 + 80 + 48 + 30 + 20,  {96, 20, 0, 80, 48, 30}},
     // ST at 21 cannot be raised: the points go to WT, WL and SP instead.
-    {"ST at 21",
-     {6, 5, 4, 3, 2},
-     0,
-     {21, 9, 10, 10, 10, 5, 5},
-     {21, 9, 10, 16, 16, 7, 5},
-     126 + 80 + 64 + 21 + 10,
-     {126, 10, 0, 80, 64, 21}},
+    {"ST at 21",       {6, 5, 4, 3, 2},    0,
+     {21, 9, 10, 10, 10, 5, 5},    {21, 9, 10, 16, 16, 7, 5},
+     126 + 80 + 64 + 21 + 10, {126, 10, 0, 80, 64, 21}},
     // WL, SP and DF cost points, so the last 2 go to CN, which may pass 21.
-    {"CN past 21",
-     {1, 1, -1, -1, -1},
-     100,
-     {5, 21, 5, 5, 12, 11, 11},
-     {11, 23, 5, 11, 12, 11, 11},
-     11 + 11 - 34 + 100,
-     {11, -11, 100, 11, -12, -11}},
+    {"CN past 21",     {1, 1, -1, -1, -1}, 100,
+     {5, 21, 5, 5, 12, 11, 11},    {11, 23, 5, 11, 12, 11, 11},
+     11 + 11 - 34 + 100,      {11, -11, 100, 11, -12, -11}},
+    // clang-format on
 };
 
 TEST(search_placements, unique_best_and_no_alternatives) {

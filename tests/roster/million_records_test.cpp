@@ -13,9 +13,9 @@
 #include "roster/print_export.h"
 #include "roster/roster_file.h"
 #include "roster/roster_load.h"
+#include "roster/roster_names.h"
 #include "roster/roster_record.h"
 #include "roster/roster_state.h"
-#include "roster/window_names.h"
 #include "support/fixtures.h"
 
 namespace {

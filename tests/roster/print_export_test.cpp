@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "base/text_io.h"
 #include "roster/print_export.h"
+#include "roster/roster_file.h"
 #include "roster/roster_load.h"
 #include "support/fixtures.h"
 #include "support/results.h"
@@ -103,7 +104,7 @@ TEST(print_and_export, leave_an_earlier_file_whole_when_writing_fails) {
     fail_next_replace(replace_result::cannot_rename);
     EXPECT_FALSE(write_export_file("OUT.TXT", {named("Grim", "3", "17")}));
     EXPECT_EQ(read_file("OUT.TXT"), "earlier listing");
-    EXPECT_FALSE(file_exists(replacement_path("OUT.TXT")));
+    EXPECT_FALSE(temporary_file_in("."));
 }
 
 TEST(export_roster, fails_on_a_file_it_cannot_write_and_ends_past_the_last_entry) {
@@ -118,4 +119,25 @@ TEST(print_to_file, without_a_listing_window_fails_with_the_lost_window) {
     EXPECT_TRUE(
         failed_with(print_to_file("OUT.TXT"), 1, "Error 102 - Ptr lost in print_to_file()"));
     EXPECT_FALSE(file_exists("OUT.TXT"));
+}
+
+TEST(print_export_targets, the_game_folders_own_files_are_refused_by_any_name) {
+    write_file(roster_file_name, "3.3\n");
+    std::filesystem::create_directory("sub");
+    std::filesystem::create_symlink("../tqd.dat", "sub/roster-link");
+    const struct {
+        const char* name;
+        bool refused;
+    } cases[] = {
+        {"tqd.dat", true},         {"./TQD.DAT", true},    {"sub/../tqd.dat", true},
+        {"sub/roster-link", true}, {"TQ.DAT", true},       {"tq.dat", true},
+        {"stats.dat", true},       {"formulas.dat", true}, {"quicknes.dat", true},
+        {"stylesk.dat", true},     {"info.dat", true},     {"OUT.TXT", false},
+        {"sub/tqd.dat", false},    {"tqd.dat.bak", false}, {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(refused_target(c.name).has_value(), c.refused) << c.name;
+    EXPECT_EQ(refused_target("./TQD.DAT"),
+              "tqd.dat is the roster: a print or an export never writes over it. Choose "
+              "another name.");
 }

@@ -90,7 +90,7 @@ TEST(delete_from_file, removes_every_record_of_the_pair_and_every_empty_name) {
     EXPECT_TRUE(succeeded(delete_from_file(warrior("anyone", "3", "17"))));
     EXPECT_EQ(read_file(roster_file_name), fixture("duplicates_and_order.after_delete_3_17.dat"));
     EXPECT_FALSE(file_exists(roster_copy_name));
-    EXPECT_FALSE(file_exists(replacement_path(roster_file_name)));
+    EXPECT_FALSE(temporary_file_in("."));
 }
 
 TEST(delete_from_file, writes_the_version_line_into_an_emptied_file) {
@@ -123,7 +123,7 @@ TEST(delete_from_file, leaves_the_roster_as_it_was_when_the_rewrite_fails) {
         // Which step failed is carried up with the failure.
         EXPECT_EQ(deleted.error().rewrite_step, step);
         EXPECT_FALSE(file_exists(roster_copy_name));
-        EXPECT_FALSE(file_exists(replacement_path(roster_file_name)));
+        EXPECT_FALSE(temporary_file_in("."));
     }
 }
 
@@ -237,4 +237,26 @@ TEST(run_purge, reports_the_failure_the_purge_returns_with_its_detail) {
     EXPECT_EQ(last_error_detail(), "tqd.dat: No such file or directory");
     EXPECT_EQ(error_state.code, 0);
     EXPECT_FALSE(ui_busy_cursor());
+}
+
+TEST(roster_file, a_roster_that_leads_out_of_the_game_folder_is_read_but_never_written) {
+    std::filesystem::create_directory("game");
+    write_file("outside.dat", fixture("three_warriors.dat"));
+    std::filesystem::create_symlink("../outside.dat", "game/tqd.dat");
+    std::filesystem::current_path("game");
+    const std::string outside_message =
+        "tqd.dat leads to a file outside the game folder, which the program reads but never "
+        "writes; ";
+    result added = append_entry(warrior("Grim", "3", "17"));
+    ASSERT_FALSE(added.ok());
+    EXPECT_EQ(added.error().message, outside_message + "the warrior was not added");
+    for (const result& rewritten :
+         {delete_from_file(warrior("Smith", "3", "17")), purge_roster()}) {
+        ASSERT_FALSE(rewritten.ok());
+        EXPECT_EQ(rewritten.error().message, outside_message + "the roster file is unchanged");
+    }
+    EXPECT_EQ(read_file("../outside.dat"), fixture("three_warriors.dat"));
+    EXPECT_TRUE(std::filesystem::is_symlink("tqd.dat"));
+    EXPECT_FALSE(file_exists(roster_copy_name));
+    EXPECT_FALSE(temporary_file_in("."));
 }

@@ -1,5 +1,5 @@
 // Straightforward versions of the roster's ordering walk and of the purge's pairwise
-// duplicate search, one step at a time as the roster has always defined them, for the
+// duplicate search, one step at a time as the roster defines them, for the
 // tests to hold the fast versions against. Quadratic; for small inputs only.
 #pragma once
 

@@ -85,7 +85,7 @@ std::string folder_of(const std::string& path) {
     return parent.empty() ? "." : parent.string();
 }
 
-// Makes the fault for a rewrite of `path`; false when the system cannot make it here.
+// Makes the fault for a rewrite of `path`; false when the operating system cannot make it here.
 bool arrange(disk_fault fault, const std::string& path) {
     switch (fault) {
     case disk_fault::create_refused:
@@ -113,23 +113,35 @@ bool arrange(disk_fault fault, const std::string& path) {
 }
 
 void undo(disk_fault fault, const std::string& path) {
-    std::error_code ignored;
     if (fault == disk_fault::folder_locked)
         set_immutable(folder_of(path), false);
     if (fault == disk_fault::file_locked)
         set_immutable(path, false);
-    if (fault == disk_fault::folder_in_the_way)
-        fs::remove(replacement_path(path), ignored);
     fail_next_replace(replace_result::replaced);
 }
 
-// What is left where the temporary file would be, other than what the fault put there.
-bool temporary_left(disk_fault fault, const std::string& path) {
+// Whether the fault is something planted at the temporary file's name, which the rewrite
+// passes over: it then succeeds, and the planted thing stays as it was.
+bool planted(disk_fault fault) {
+    return fault == disk_fault::folder_in_the_way || fault == disk_fault::device_full;
+}
+
+// Whether a temporary file of a rewrite is left in the folder of `path`, other than what
+// the fault put there.
+bool temporary_left(disk_fault fault, const std::string& path, const std::string& planted_at) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_of(path)))
+        if (is_temporary_name(entry.path().filename().string()) &&
+            !(planted(fault) && entry.path().filename() == fs::path(planted_at).filename()))
+            return true;
+    return false;
+}
+
+void expect_planted_thing_kept(disk_fault fault, const std::string& planted_at) {
     std::error_code ignored;
-    fs::file_status left = fs::symlink_status(replacement_path(path), ignored);
     if (fault == disk_fault::folder_in_the_way)
-        return !fs::is_directory(left);
-    return fs::exists(left);
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(planted_at, ignored)));
+    if (fault == disk_fault::device_full)
+        EXPECT_EQ(fs::read_symlink(planted_at, ignored), "/dev/full");
 }
 
 void run_under(disk_fault fault, const rewrite_case& rewrite) {
@@ -148,13 +160,23 @@ void run_under(disk_fault fault, const rewrite_case& rewrite) {
     ASSERT_TRUE(file_exists(rewrite.path));
     if (disk)
         disk->fill_leaving(rewrite.room_left);
+    const std::string planted_at = replacement_path(rewrite.path);
     if (!arrange(fault, rewrite.path)) {
         std::cout << "[ passed over ] " << describe(fault) << ": not possible here\n";
         undo(fault, rewrite.path);
         return;
     }
     const result outcome = rewrite.rewrite();
-    EXPECT_FALSE(temporary_left(fault, rewrite.path));
+    EXPECT_FALSE(temporary_left(fault, rewrite.path, planted_at));
+    if (planted(fault)) {
+        // Never written through: the rewrite goes on under another name.
+        expect_planted_thing_kept(fault, planted_at);
+        EXPECT_EQ(fs::symlink_status(rewrite.path).type(), fs::file_type::regular);
+        EXPECT_TRUE(outcome.ok()) << outcome.error();
+        std::error_code ignored;
+        fs::remove_all(planted_at, ignored);
+        return;
+    }
     undo(fault, rewrite.path);
     EXPECT_EQ(read_file(rewrite.path), before);
     for (const std::string& other : rewrite.also_gone)
@@ -179,9 +201,9 @@ std::string describe(disk_fault fault) {
     case disk_fault::rename_refused:
         return "the temporary file cannot be renamed";
     case disk_fault::folder_in_the_way:
-        return "a folder stands in the temporary file's place";
+        return "a folder stands where the temporary file is tried first";
     case disk_fault::device_full:
-        return "the temporary file leads to a full device";
+        return "a link to a full device stands where the temporary file is tried first";
     case disk_fault::folder_locked:
         return "the folder takes no new file";
     case disk_fault::file_locked:

@@ -1,13 +1,15 @@
 // Rewrites that fail part way, for the tests of every writer that replaces a file whole:
-// the failure is made by the test seam of replace_file or, where the system allows it,
+// the failure is made by the test seam of replace_file or, where the operating system allows it,
 // for real on the disk (a folder in the temporary file's place, a temporary file that
-// leads to a full device, a folder or file the system refuses to change even for its
+// leads to a full device, a folder or file the operating system refuses to change even for its
 // administrator, a small disk that fills up).
 //
 // expect_rewrite_survives runs one rewrite under each failure and checks what must hold
 // after every one: the old file byte for byte, no temporary file left beside it, and the
 // failure the rewrite returns: the message the user is shown, code 0, and a detail that
-// names the file.
+// names the file. What is planted at the temporary file's name (a folder, a link) is
+// passed over instead: the rewrite succeeds under another name, and the planted thing
+// stays as it was.
 #pragma once
 
 #include <functional>
@@ -21,8 +23,8 @@ enum class disk_fault {
     create_refused,    // seam: the temporary file cannot be created
     write_refused,     // seam: writing it fails
     rename_refused,    // seam: renaming it over the old file fails
-    folder_in_the_way, // a folder stands where the temporary file would be created
-    device_full,       // the temporary file's name leads to /dev/full: writing fails
+    folder_in_the_way, // a folder stands where the temporary file is tried first
+    device_full,       // a link to /dev/full stands there: never written through
     folder_locked,     // the folder takes no new entry (immutable), even for root
     file_locked,       // the old file cannot be replaced (immutable), even for root
     disk_fills_up,     // a small disk, mounted for the test, with little room left
@@ -51,7 +53,7 @@ struct rewrite_case {
     std::size_t room_left = 4096;
 };
 
-// Runs the case once under each of `faults`. A fault the system cannot make here (no
+// Runs the case once under each of `faults`. A fault the operating system cannot make here (no
 // immutable flag on this file system, no permission to mount) is passed over, and
 // reported as such on standard output.
 void expect_rewrite_survives(const rewrite_case& rewrite,

@@ -43,3 +43,12 @@ std::string with_line_ends(const std::string& text) {
     }
     return result;
 }
+
+bool temporary_file_in(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error))
+        if (is_temporary_name(entry->path().filename().string()))
+            return true;
+    return false;
+}

@@ -14,3 +14,5 @@ void write_file(const std::string& path, const std::string& content);
 void copy_game_tables();
 // Replaces every "\n" of text by the platform's line end, as the program writes it.
 std::string with_line_ends(const std::string& text);
+// Whether a temporary file of a rewrite (replace_file's name pattern) is in the folder.
+bool temporary_file_in(const std::string& folder);

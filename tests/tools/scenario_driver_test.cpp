@@ -70,3 +70,10 @@ TEST(scenario_syntax, splits_words_at_blanks_and_keeps_quoted_words_whole) {
     ASSERT_TRUE(words.has_value()) << error;
     EXPECT_EQ(*words, (std::vector<std::string>{"type", "W", "F", "a b\t\"c\\", "", "x"}));
 }
+
+TEST(scenario_steps_page, describes_every_step_the_driver_knows) {
+    const std::string page = read_file(std::string(TQ_SOURCE_DIR) + "/docs/scenario-steps.md");
+    for (const std::string& name : scenario_step_names())
+        EXPECT_NE(page.find("| `" + name), std::string::npos)
+            << "docs/scenario-steps.md has no row for the step " << name;
+}

@@ -2,15 +2,19 @@
 // read back unchanged, and typing cut to the record's capacity.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/startup.h"
+#include "base/errors.h"
 #include "support/fixtures.h"
 #include "support/program.h"
 #include "toolkit/driver.h"
 #include "warrior/personal_fields.h"
 #include "warrior/personal_names.h"
 #include "warrior/personal_screen.h"
+#include "warrior/warrior_detail.h"
+#include "warrior/warrior_file.h"
 #include "warrior/warrior_state.h"
 
 namespace {
@@ -92,4 +96,28 @@ TEST(personal_window, a_second_new_warrior_replaces_the_first_screen) {
     EXPECT_FALSE(ui_window_shown(first));
     EXPECT_TRUE(ui_window_shown(warrior_screen.personal_window));
     EXPECT_EQ(ui_shown_count("PERSONAL_WINDOW"), 1);
+}
+
+TEST(personal_window, a_file_that_leads_out_of_the_game_folder_is_never_written_through) {
+    std::filesystem::create_directories("game/warriors");
+    write_file("outside.txt", "Grim\ntwo lines\n");
+    std::filesystem::create_symlink("../../outside.txt", "game/warriors/Grim.txt");
+    std::filesystem::current_path("game");
+    start_with_game_tables();
+    current_warrior = new_warrior_detail();
+    ASSERT_TRUE(read_warrior_file("Grim", *current_warrior));
+    set_personal();
+    ui_show_window(warrior_screen.personal_window);
+
+    // Closing says so and keeps the screen, so what was typed can still be copied.
+    press(done_personal);
+    EXPECT_EQ(last_error_message(),
+              "warriors/Grim.txt leads to a file outside the game folder, which the program "
+              "reads but never writes; the warrior was not saved");
+    EXPECT_TRUE(ui_window_shown(warrior_screen.personal_window));
+    // Closed again, it goes unsaved.
+    press(done_personal);
+    EXPECT_FALSE(ui_window_shown(warrior_screen.personal_window));
+    EXPECT_EQ(read_file("../outside.txt"), "Grim\ntwo lines\n");
+    EXPECT_TRUE(std::filesystem::is_symlink("warriors/Grim.txt"));
 }

@@ -232,7 +232,7 @@ TEST(warrior_file, keeps_the_old_file_whole_when_writing_fails) {
         fail_next_replace(step);
         const result written = write_warrior_file(detail);
         EXPECT_EQ(read_file("warriors/Grim.txt"), "old bytes\n");
-        EXPECT_FALSE(std::filesystem::exists(replacement_path("warriors/Grim.txt")));
+        EXPECT_FALSE(temporary_file_in("warriors"));
         EXPECT_TRUE(failed_with(written, 0,
                                 "Error 110 - could not open file 'warriors/Grim.txt' for writing",
                                 "warriors/Grim.txt: Input/output error"));

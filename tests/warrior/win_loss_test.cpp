@@ -27,9 +27,16 @@ TEST(win_loss, ratios_are_rounded_and_right_aligned_in_three_characters) {
         int wins, losses;
         const char* shown;
     } cases[] = {
-        {3, 1, " 75%"}, {2, 1, " 67%"},  {0, 4, "  0%"},
-        {1, 0, "100%"}, {1, 7, " 12%"}, // 12.5, halfway: the even neighbour
-        {1, 2, " 33%"}, {5, -1, "125%"}, {-3, 1, "150%"},
+        // clang-format off
+        {3,  1,  " 75%"},
+        {2,  1,  " 67%"},
+        {0,  4,  "  0%"},
+        {1,  0,  "100%"},
+        {1,  7,  " 12%"}, // 12.5, halfway: the even neighbour
+        {1,  2,  " 33%"},
+        {5,  -1, "125%"},
+        {-3, 1,  "150%"},
+        // clang-format on
     };
     for (const auto& c : cases)
         EXPECT_EQ(win_ratio_text(c.wins, c.losses), c.shown) << c.wins << " - " << c.losses;

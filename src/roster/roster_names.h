@@ -9,6 +9,7 @@
 inline constexpr std::string_view warrior_window_resource = "TQ.DAT~WARRIOR_WINDOW";
 inline constexpr std::string_view list_window_resource = "TQ.DAT~LIST_WINDOW";
 inline constexpr std::string_view ask_window_resource = "TQ.DAT~ASK_WINDOW";
+inline constexpr std::string_view replace_window_resource = "TQ.DAT~REPLACE_WINDOW";
 
 // WARRIOR_WINDOW: one field per text of a roster_entry.
 inline constexpr std::string_view name_field = "NAME_STR";
@@ -45,3 +46,6 @@ inline constexpr std::string_view ask_file_field = "ASKFILE";
 inline constexpr std::size_t ask_file_capacity = 32;
 // ASK_WINDOW: the line that says whether the listing is printed or the warriors exported.
 inline constexpr std::string_view ask_prompt_field = "ASK_PROMPT";
+
+// REPLACE_WINDOW: the question "<name> exists. Replace it?".
+inline constexpr std::string_view replace_question_field = "REPLACE_QUESTION";
