@@ -58,9 +58,11 @@ void forget_objects_of(const ui_window* window) {
     std::erase_if(lines, [window](const auto& entry) { return entry.second->window == window; });
 }
 
-// The thirteen kinds of component a window may be made of, with their fixed type
-// numbers, and the widget classes that stand for them here. A label serves as prompt, icon and
-// title alike.
+// The kinds of component a window may be made of: the thirteen of the system's resource
+// files, with the type numbers those files stored them under, and two of the program's
+// own; and the widget classes that stand for them here. A label serves as prompt, icon
+// and title alike. A read-only text (UIW_TEXT) is shown by the text view of
+// text_view.h, which takes its place when the window is loaded.
 struct component_kind {
     const char* name;
     int number;
@@ -81,6 +83,11 @@ constexpr component_kind component_kinds[] = {
     {"UIW_WINDOW", 1007, {"QWidget", "QDialog"}},
     {"UIW_COMBO_BOX", 1008, {"QComboBox", nullptr}},
     {"UIW_VT_LIST", 1010, {"QListWidget", nullptr}},
+    // Two kinds of the program's own, which no older resource file holds, so their
+    // numbers are past every older one: a table of rows kept by the program, sorted by
+    // its column heads (table.cpp), and pages behind tabs.
+    {"UIW_TABLE", 2001, {"QTableView", nullptr}},
+    {"UIW_TABS", 2002, {"QTabWidget", nullptr}},
 };
 
 const QSet<QString>& known_component_classes() {
@@ -411,6 +418,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
         return nullptr;
     }
     widget->setWindowFlag(Qt::Window);
+    toolkit::use_text_views(widget);
     auto window = std::make_unique<ui_window>();
     window->widget = widget;
     window->name = name;
@@ -418,6 +426,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
     ui_window* loaded = toolkit::windows().back().get();
     living.insert(loaded);
     prepare_fields(loaded);
+    toolkit::prepare_tables(loaded);
     toolkit::prepare_presentation(widget);
     return loaded;
 }
