@@ -210,6 +210,18 @@ close_watcher* closes() {
     return instance;
 }
 
+// Gives the object the action its window file names, looked up in the callback table.
+// An action the program does not know is named on standard error and left unbound.
+bool bind_callback(ui_object& object, const QVariant& action, const ui_window& window) {
+    object.action = action.toString().toStdString();
+    bool known = false;
+    object.function = toolkit::find_callback(object.action, known);
+    if (!known)
+        std::cerr << "tq: the window " << window.name << " names the action " << object.action
+                  << ", which the program does not know\n";
+    return known;
+}
+
 void bind_close_action(ui_window* window) {
     QVariant action = window->widget->property("closeCallback");
     if (!action.isValid())
@@ -217,14 +229,8 @@ void bind_close_action(ui_window* window) {
     auto object = std::make_unique<ui_object>();
     object->widget = window->widget;
     object->window = window;
-    object->action = action.toString().toStdString();
-    bool known = false;
-    object->function = toolkit::find_callback(object->action, known);
-    if (!known) {
-        std::cerr << "tq: the window " << window->name << " names the action " << object->action
-                  << ", which the program does not know\n";
+    if (!bind_callback(*object, action, *window))
         return;
-    }
     close_actions[window->widget] = std::move(object);
     window->widget->installEventFilter(closes());
 }
@@ -234,14 +240,8 @@ void bind_action(QWidget* widget, ui_window* window) {
     if (!action.isValid())
         return;
     ui_object* object = toolkit::object_for(widget, window);
-    object->action = action.toString().toStdString();
-    bool known = false;
-    object->function = toolkit::find_callback(object->action, known);
-    if (!known) {
-        std::cerr << "tq: the window " << window->name << " names the action " << object->action
-                  << ", which the program does not know\n";
+    if (!bind_callback(*object, action, *window))
         return;
-    }
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QObject::connect(button, &QPushButton::clicked,
                          [object] { toolkit::dispatch(object, EVENT_SELECT); });
