@@ -105,6 +105,17 @@ void read_lines_once(benchmark::State& state) {
     set_records_per_second(state);
 }
 
+// The floor of a load: the file's bytes read once, whole, as load_roster reads them.
+void read_bytes_once(benchmark::State& state) {
+    use_roster(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::string bytes;
+        benchmark::DoNotOptimize(read_whole_file(roster_file_name, bytes));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    set_records_per_second(state);
+}
+
 void load(benchmark::State& state, const roster_entry& criteria) {
     use_roster(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -155,6 +166,7 @@ void roster_sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseRealTime();
 }
 
+BENCHMARK(read_bytes_once)->Apply(roster_sizes);
 BENCHMARK(read_lines_once)->Apply(roster_sizes);
 BENCHMARK(load_everything)->Apply(roster_sizes);
 BENCHMARK(load_name_prefix)->Apply(roster_sizes);

@@ -15,10 +15,24 @@ bool is_blank(char c) {
 // Each step with the least and the most words it takes after its name.
 const std::map<std::string, std::pair<std::size_t, std::size_t>>& step_arity() {
     static const std::map<std::string, std::pair<std::size_t, std::size_t>> arity = {
-        {"start", {0, 0}},  {"press", {2, 3}},  {"type", {3, 3}},   {"enter", {2, 2}},
-        {"return", {2, 2}}, {"choose", {3, 4}}, {"close", {1, 1}},  {"expect", {3, 3}},
-        {"show", {2, 2}},   {"shown", {1, 2}},  {"hidden", {1, 1}}, {"cursor", {1, 1}},
-        {"ended", {1, 1}},  {"key", {3, 3}},
+        {"start", {0, 0}},
+        {"press", {2, 3}},
+        {"type", {3, 3}},
+        {"enter", {2, 2}},
+        {"return", {2, 2}},
+        {"choose", {3, 4}},
+        {"close", {1, 1}},
+        {"expect", {3, 3}},
+        {"show", {2, 2}},
+        {"shown", {1, 2}},
+        {"hidden", {1, 1}},
+        {"cursor", {1, 1}},
+        {"ended", {1, 1}},
+        // key WINDOW FIELD KEYS: the key names may stand in one quoted word or several.
+        {"key", {3, 64}},
+        {"header", {3, 3}},
+        {"clipboard", {1, 1}},
+        {"visible", {3, 3}},
     };
     return arity;
 }

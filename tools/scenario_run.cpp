@@ -115,24 +115,6 @@ step_failure choose_step(const words& w) {
     return std::nullopt;
 }
 
-// key WINDOW FIELD KEYS, with FIELD "-" for the window itself.
-step_failure key_step(const words& w) {
-    std::string failure;
-    ui_window* window = window_named(w[1], failure);
-    if (window == nullptr)
-        return failure;
-    ui_object* field = nullptr;
-    if (w[2] != "-") {
-        field = ui_find_field(window, w[2]);
-        if (field == nullptr)
-            return "the window " + w[1] + " has no field " + w[2];
-    }
-    std::string unknown;
-    if (!ui_press_keys(window, field, w[3], unknown))
-        return "the key " + unknown + " is not known";
-    return std::nullopt;
-}
-
 step_failure close_step(const words& w) {
     std::string failure;
     ui_window* window = window_named(w[1], failure);
@@ -207,6 +189,57 @@ step_failure ended_step(const words& w) {
     return std::nullopt;
 }
 
+step_failure key_step(const words& w) {
+    std::string failure;
+    ui_window* window = window_named(w[1], failure);
+    if (window == nullptr)
+        return failure;
+    ui_object* field = nullptr;
+    if (w[2] != "-") {
+        field = ui_find_field(window, w[2]);
+        if (field == nullptr)
+            return "the window " + w[1] + " has no field " + w[2];
+    }
+    std::string keys;
+    for (std::size_t i = 3; i < w.size(); ++i)
+        keys += (i > 3 ? " " : "") + w[i];
+    std::string unknown;
+    if (!ui_send_keys(window, field, keys, unknown))
+        return "the key " + unknown + " is not known";
+    return std::nullopt;
+}
+
+step_failure header_step(const words& w) {
+    std::string failure;
+    ui_object* table = field_named(w[1], w[2], failure);
+    if (table == nullptr)
+        return failure;
+    std::optional<int> column = number(w[3]);
+    if (!column || *column < 1)
+        return "the column " + w[3] + " is not a number from 1 on";
+    if (!ui_click_table_head(table, *column - 1))
+        return w[1] + " " + w[2] + " is no table on the screen with a column " + w[3];
+    return std::nullopt;
+}
+
+step_failure clipboard_step(const words& w) {
+    std::string found = ui_clipboard_text();
+    if (found == w[1])
+        return std::nullopt;
+    return "the clipboard: expected \"" + visible_line_feeds(w[1]) + "\", found \"" +
+           visible_line_feeds(found) + "\"";
+}
+
+step_failure visible_step(const words& w) {
+    std::string failure;
+    ui_object* field = field_named(w[1], w[2], failure);
+    if (field == nullptr)
+        return failure;
+    if (ui_line_on_screen(field, w[3]))
+        return std::nullopt;
+    return w[1] + " " + w[2] + ": no line on the screen is \"" + w[3] + "\"";
+}
+
 step_failure run_step(const scenario_step& step) {
     const words& w = step.words;
     const std::string& name = w[0];
@@ -228,8 +261,6 @@ step_failure run_step(const scenario_step& step) {
         return choose_step(w);
     if (name == "close")
         return close_step(w);
-    if (name == "key")
-        return key_step(w);
     if (name == "expect")
         return expect_step(w);
     if (name == "show")
@@ -240,6 +271,14 @@ step_failure run_step(const scenario_step& step) {
         return hidden_step(w);
     if (name == "cursor")
         return cursor_step(w);
+    if (name == "key")
+        return key_step(w);
+    if (name == "header")
+        return header_step(w);
+    if (name == "clipboard")
+        return clipboard_step(w);
+    if (name == "visible")
+        return visible_step(w);
     return ended_step(w);
 }
 

@@ -28,6 +28,33 @@ bool read_line(std::istream& in, std::string& line) {
     return true;
 }
 
+bool read_whole_file(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    std::ifstream in;
+    if (kind_of_file(path) == file_kind::missing) {
+        // Opened anyway, so the reason it is missing is the one the system gives.
+        in.open(path, std::ios::binary);
+        return false;
+    }
+    if (!open_regular_file(in, path))
+        return false;
+    std::error_code ignored;
+    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+    if (size != static_cast<std::uintmax_t>(-1) && size > 0 && size < bytes.max_size()) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        // A file cut short since its size was taken keeps what could be read.
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // A file that grew since its size was taken is read to its end.
+    char more[1 << 16];
+    while (in) {
+        in.read(more, sizeof more);
+        bytes.append(more, static_cast<std::size_t>(in.gcount()));
+    }
+    return !in.bad();
+}
+
 bool read_line_piece(std::istream& in, std::string& line, std::size_t limit) {
     line.clear();
     int c;

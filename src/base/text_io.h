@@ -22,6 +22,13 @@
 // nothing read. Lines of any length are read whole.
 bool read_line(std::istream& in, std::string& line);
 
+// Reads the whole file into `bytes` with one read of its size (and more, should it have
+// grown meanwhile). False when it cannot be opened or read, or is no regular file (a
+// folder, or a pipe that would block). The bytes are
+// a copy: a file cut short or replaced by another program afterwards changes nothing
+// read.
+bool read_whole_file(const std::string& path, std::string& bytes);
+
 // Like read_line, but takes at most `limit` bytes of a line; the rest of a longer line
 // is left for the next call, as a fixed buffer of limit + 1 characters would read it.
 // A line end met within the limit is consumed with the line.

@@ -13,11 +13,20 @@
 
 // Named here, not included: the listing text needs no window.
 struct ui_window;
+struct ui_object;
+struct ui_event;
 
 // The whole listing text of the roster's entries, with "\n" as line end (the text field
 // holds it so; the print file gets the platform's line ends).
-std::string listing_text(const roster_list& list);
+// With `shares`, also the style and handedness shares the text gives (listing_table.h),
+// from the same walk along the entries.
+struct listing_shares;
+std::string listing_text(const roster_list& list, listing_shares* shares = nullptr);
 
 // Loads a fresh LIST_WINDOW into roster_screen.list_window and fills LIST_TEXT with the listing of
 // the roster; current_entry is past the last entry afterwards. Does not show the window.
 void build_listing();
+
+// The action of the listing table's column heads: sorts the rows by the column clicked,
+// turning the order round on a second click of the same head.
+int sort_listing(ui_object* table, ui_event* event, int code);

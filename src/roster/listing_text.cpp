@@ -1,10 +1,16 @@
 // The listing text: rows, counts, the duplicates warning, and the style and handedness
 // blocks with their shares.
 #include "roster/listing.h"
+#include "roster/listing_table.h"
 
+#include "base/text_io.h"
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/text_io.h"
 
@@ -38,12 +44,25 @@ constexpr std::array<std::string_view, style_group_count> style_codes = {
     "AB", "BA", "LU", "PL", "PR", "PS", "SL", "ST", "WOS", "TP"};
 constexpr std::array<std::string_view, hand_group_count> hand_labels = {
     "Right Handed", "Left Handed", "Ambidextrous"};
+constexpr std::string_view unknown_label = "Unknown*";
 
+// The two or three letters of a style code, folded, as one number: "ab" and "AB" alike.
+constexpr unsigned folded_code(std::string_view code) {
+    unsigned number = 0;
+    for (char c : code)
+        number = number << 8 | static_cast<unsigned char>(ascii_upper(c));
+    return number;
+}
+
+// One comparison of a folded number per group: the listing counts every entry's style.
 int style_group_of(std::string_view style) {
+    if (style.size() != 2 && style.size() != 3)
+        return -1;
+    const unsigned code = folded_code(style);
     for (int group = 0; group < style_group_count; ++group)
-        if (equals_ignoring_case(style, style_codes[group]))
+        if (code == folded_code(style_codes[group]))
             return group;
-    if (equals_ignoring_case(style, "WS"))
+    if (code == folded_code("WS"))
         return wall_of_steel;
     return -1;
 }
@@ -69,9 +88,9 @@ void append_padded(std::string& out, std::string_view text, std::size_t width) {
 
 // " %-16s %-4s %-6s %-7s" and "%-7s %-7s %-10s %-10s": only the name is cut; a longer
 // value widens its column and shifts the rest of the row.
-void append_row(std::string& out, const roster_entry& entry) {
+void append_row(std::string& out, const roster_entry_view& entry) {
     out += ' ';
-    append_padded(out, std::string_view(entry.name).substr(0, 16), 16);
+    append_padded(out, entry.name.substr(0, 16), 16);
     out += ' ';
     append_padded(out, entry.arena, 4);
     out += ' ';
@@ -117,25 +136,40 @@ void append_share(std::string& out, int share, std::string_view label) {
     append_padded(out, label, 15);
 }
 
-// Groups with a share of 0 take no column, so the shown ones are packed two to a line.
-// Returns the sum of the shares shown and leaves `column` at 0 or 1.
+// Counts the entries of each style group and each handedness group.
+struct group_counts {
+    std::array<int, style_group_count> styles{};
+    std::array<int, hand_group_count> hands{};
+};
+
+void count_groups(group_counts& counts, const roster_entry_view& entry) {
+    if (int group = hand_group_of(entry.handed); group >= 0)
+        ++counts.hands[group];
+    if (int group = style_group_of(entry.style); group >= 0)
+        ++counts.styles[group];
+}
+
+// The groups with a share other than 0, in order, then "Unknown*" for what they leave
+// of 100.
 template <std::size_t groups>
-int append_block(std::string& out, const std::array<std::string_view, groups>& labels,
-                 const std::array<int, groups>& counts, int found, int& column) {
+std::vector<listing_share> block_shares(const std::array<std::string_view, groups>& labels,
+                                        const std::array<int, groups>& counts, int found) {
+    std::vector<listing_share> shares;
     int sum = 0;
     for (std::size_t group = 0; group < groups; ++group) {
-        int share = share_of(counts[group], found);
-        if (share != 0) {
-            append_share(out, share, labels[group]);
+        if (int share = share_of(counts[group], found); share != 0) {
+            shares.push_back({labels[group], share});
             sum += share;
-            ++column;
-        }
-        if (column == 2) {
-            out += '\n';
-            column = 0;
         }
     }
-    return sum;
+    if (sum < 100)
+        shares.push_back({unknown_label, 100 - sum});
+    return shares;
+}
+
+listing_shares shares_of_counts(const group_counts& counts, int found) {
+    return {block_shares(style_labels, counts.styles, found),
+            block_shares(hand_labels, counts.hands, found)};
 }
 
 void append_counts(std::string& out, const roster_list& list) {
@@ -148,50 +182,77 @@ void append_counts(std::string& out, const roster_list& list) {
         out += "(Duplicates were found - Please purge)\n\n";
 }
 
-// The style block's "Unknown*" ends its line, completing an open one or standing on a
-// line of its own; the block then ends with an empty line.
-void append_style_block(std::string& out, const std::array<int, style_group_count>& counts,
-                        int found) {
+// The groups shown are packed two to a line. The style block's "Unknown*" ends its
+// line, completing an open one or standing on a line of its own; the block then ends
+// with an empty line.
+void append_style_block(std::string& out, const std::vector<listing_share>& shares) {
     int column = 0;
-    int sum = append_block(out, style_labels, counts, found, column);
-    if (sum < 100) {
-        out.append(10, ' ');
-        append_percent(out, 100 - sum);
-        out += " Unknown*\n";
+    for (const listing_share& share : shares) {
+        if (share.label == unknown_label) {
+            out.append(10, ' ');
+            append_percent(out, share.percent);
+            out += " Unknown*\n";
+            break;
+        }
+        append_share(out, share.percent, share.label);
+        if (++column == 2) {
+            out += '\n';
+            column = 0;
+        }
     }
     out += '\n';
 }
 
 // The handedness block's "Unknown*" is padded like the groups and the text ends without
 // a line end after it.
-void append_hand_block(std::string& out, const std::array<int, hand_group_count>& counts,
-                       int found) {
+void append_hand_block(std::string& out, const std::vector<listing_share>& shares) {
     int column = 0;
-    int sum = append_block(out, hand_labels, counts, found, column);
-    if (sum < 100)
-        append_share(out, 100 - sum, "Unknown*");
+    for (const listing_share& share : shares) {
+        append_share(out, share.percent, share.label);
+        if (share.label != unknown_label && ++column == 2) {
+            out += '\n';
+            column = 0;
+        }
+    }
 }
 
 // A row is some 70 characters when the values fit their columns.
-constexpr std::size_t typical_row_size = 80;
 constexpr std::size_t summary_size = 512;
+
+// The bytes of the rows, exactly: a listing of a million rows takes no room past them.
+std::size_t rows_size(const roster_entries& entries) {
+    const auto padded = [](std::string_view text, std::size_t width) {
+        return std::max(text.size(), width);
+    };
+    std::size_t size = 0;
+    for (const roster_entry_view entry : entries)
+        size += 9 + padded(entry.name.substr(0, 16), 16) + padded(entry.arena, 4) +
+                padded(entry.id, 6) + padded(entry.style, 7) + padded(entry.size, 7) +
+                padded(entry.handed, 7) + padded(entry.weapon, 10) + padded(entry.armor, 10);
+    return size;
+}
 
 } // namespace
 
-std::string listing_text(const roster_list& list) {
+std::string listing_text(const roster_list& list, listing_shares* shares) {
     std::string out;
-    out.reserve(list.entries.size() * typical_row_size + summary_size);
-    std::array<int, style_group_count> style_counts{};
-    std::array<int, hand_group_count> hand_counts{};
-    for (const roster_entry& entry : list.entries) {
+    out.reserve(rows_size(list.entries) + summary_size);
+    group_counts counts;
+    for (const roster_entry_view entry : list.entries) {
         append_row(out, entry);
-        if (int group = hand_group_of(entry.handed); group >= 0)
-            ++hand_counts[group];
-        if (int group = style_group_of(entry.style); group >= 0)
-            ++style_counts[group];
+        count_groups(counts, entry);
     }
     append_counts(out, list);
-    append_style_block(out, style_counts, list.found_count);
-    append_hand_block(out, hand_counts, list.found_count);
+    listing_shares blocks = shares_of_counts(counts, list.found_count);
+    append_style_block(out, blocks.styles);
+    append_hand_block(out, blocks.hands);
+    if (shares != nullptr)
+        *shares = std::move(blocks);
     return out;
+}
+
+listing_shares shares_of(const roster_list& list) {
+    listing_shares shares;
+    listing_text(list, &shares);
+    return shares;
 }

@@ -86,7 +86,7 @@ result write_print_file(const std::string& path, std::string_view listing) {
 result write_export_file(const std::string& path, const roster_entries& entries) {
     return write_whole_file(path, [&entries](std::ostream& out) {
         write_version_line(out);
-        for (const roster_entry& entry : entries)
+        for (const roster_entry_view entry : entries)
             write_record(out, entry);
         return static_cast<bool>(out);
     });

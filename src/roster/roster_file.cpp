@@ -59,56 +59,43 @@ result rewrite_roster_file(const std::function<bool(std::ostream&)>& write_recor
 
 // How many of team, handed, tactic and note hold something: of two records of one
 // warrior, purge keeps the one with more of them.
-int filled_fields(const roster_entry& entry) {
+int filled_fields(const roster_entry_view& entry) {
     return !entry.team.empty() + !entry.handed.empty() + !entry.tactic.empty() +
            !entry.note.empty();
 }
 
 using pair_texts = std::pair<std::string_view, std::string_view>;
 
-pair_texts texts_of(const roster_entry& entry) {
-    return {entry.arena, entry.id};
-}
-
-// Within one run of entries of equal (arena number, ID number), leaves one entry per
-// (arena, id) text pair: the first in roster order of those with the most fields filled.
-// Returns the first entry of the run that stays.
-roster_entries::iterator keep_fullest_of_each_pair(roster_entries& entries,
-                                                   roster_entries::iterator begin,
-                                                   roster_entries::iterator end) {
-    if (std::next(begin) == end)
-        return begin;
-    const bool at_front = begin == entries.begin();
-    const roster_entries::iterator before = at_front ? entries.end() : std::prev(begin);
-    std::map<pair_texts, roster_entries::iterator> fullest;
-    for (auto entry = begin; entry != end;) {
-        auto current = entry++;
-        auto found = fullest.find(texts_of(*current));
-        if (found == fullest.end()) {
-            fullest.emplace(texts_of(*current), current);
-        } else if (filled_fields(*current) > filled_fields(*found->second)) {
-            // The key views the texts of the entry it names: replace both together.
-            entries.erase(found->second);
-            fullest.erase(found);
-            fullest.emplace(texts_of(*current), current);
-        } else {
-            entries.erase(current);
-        }
-    }
-    return at_front ? entries.begin() : std::next(before);
-}
-
-// The end of the run of entries that have the numbers of the first one. Entries of one
+// The end of the run of entries from `run` on that have its numbers. Entries of one
 // (arena, id) text pair have equal numbers, so they all stand in one run of the ordered
 // roster, and each run can be purged on its own.
-roster_entries::iterator end_of_run(roster_entries::iterator run, roster_entries::iterator end) {
-    const int arena_number = read_int(run->arena);
-    const int id_number = read_int(run->id);
-    auto run_end = std::next(run);
-    while (run_end != end && read_int(run_end->arena) == arena_number &&
-           read_int(run_end->id) == id_number)
+std::size_t end_of_run(const roster_entries& entries, std::size_t run) {
+    const int arena_number = read_int(entries[run].arena);
+    const int id_number = read_int(entries[run].id);
+    std::size_t run_end = run + 1;
+    while (run_end < entries.size() && read_int(entries[run_end].arena) == arena_number &&
+           read_int(entries[run_end].id) == id_number)
         ++run_end;
     return run_end;
+}
+
+// Within one run of entries of equal (arena number, ID number), marks one entry per
+// (arena, id) text pair to keep: the first in roster order of those with the most fields
+// filled.
+void keep_fullest_of_each_pair(const roster_entries& entries, std::size_t begin, std::size_t end,
+                               std::vector<bool>& kept) {
+    std::map<pair_texts, std::size_t> fullest;
+    for (std::size_t at = begin; at < end; ++at) {
+        const roster_entry_view entry = entries[at];
+        auto [found, first] = fullest.try_emplace({entry.arena, entry.id}, at);
+        if (first) {
+            kept[at - begin] = true;
+        } else if (filled_fields(entry) > filled_fields(entries[found->second])) {
+            kept[found->second - begin] = false;
+            kept[at - begin] = true;
+            found->second = at;
+        }
+    }
 }
 
 bool is_ws(std::string_view style) {
@@ -188,11 +175,10 @@ result delete_from_file(const roster_entry& entry) {
             std::make_error_code(kind == file_kind::missing  ? std::errc::no_such_file_or_directory
                                  : kind == file_kind::folder ? std::errc::is_a_directory
                                                              : std::errc::invalid_argument);
-    std::ifstream copy;
+    // The copy is read whole, in one go, and its records parsed in place.
+    std::string bytes;
     errno = 0;
-    if (!failed)
-        open_regular_file(copy, roster_copy_name);
-    if (failed || !copy) {
+    if (failed || !read_whole_file(roster_copy_name, bytes)) {
         const int error_number = failed ? failed.value() : errno;
         std::filesystem::remove(roster_copy_name, failed);
         return failure{0, "Error 133: Could not open tempfile",
@@ -200,16 +186,20 @@ result delete_from_file(const roster_entry& entry) {
                                       error_number)};
     }
     result rewritten = rewrite_roster_file([&](std::ostream& out) {
-        roster_entry record;
-        while (read_roster_record(copy, record)) {
+        roster_bytes copy{bytes};
+        roster_entry_view record;
+        std::string note;
+        std::string kept;
+        kept.reserve(bytes.size());
+        while (read_roster_record(copy, record, note)) {
             // Records with an empty name are never written, so they go as well.
             bool of_warrior = record.id == entry.id && record.arena == entry.arena;
             if (!of_warrior && !record.name.empty())
-                write_record(out, record);
+                append_record(kept, record);
         }
-        return !copy.bad();
+        out.write(kept.data(), static_cast<std::streamsize>(kept.size()));
+        return true;
     });
-    copy.close();
     std::filesystem::remove(roster_copy_name, failed);
     return rewritten;
 }
@@ -224,29 +214,40 @@ result_of<purge_counts> purge_roster() {
         return loaded.error();
     if (loaded.value() == 0)
         return purge_counts{};
-    long long written = 0;
-    result rewritten = rewrite_roster_file([&written](std::ostream& out) {
-        // One walk along the roster: each run is purged of its duplicates, then written.
-        roster_entries& entries = roster.entries;
-        for (auto run = entries.begin(); run != entries.end();) {
-            const roster_entries::iterator run_end = end_of_run(run, entries.end());
-            for (run = keep_fullest_of_each_pair(entries, run, run_end); run != run_end; ++run) {
+    long long records_written = 0;
+    result rewritten = rewrite_roster_file([&records_written](std::ostream& out) {
+        // One walk along the roster: each run is purged of its duplicates, then added to
+        // the new file's bytes, which go to the disk in one write.
+        const roster_entries& entries = roster.entries;
+        std::string written;
+        written.reserve(entries.store->bytes.size() + entries.size() * 24);
+        std::vector<bool> kept;
+        for (std::size_t run = 0; run < entries.size();) {
+            const std::size_t run_end = end_of_run(entries, run);
+            kept.assign(run_end - run, run_end - run == 1);
+            if (run_end - run > 1)
+                keep_fullest_of_each_pair(entries, run, run_end, kept);
+            for (std::size_t at = run; at < run_end; ++at) {
+                roster_entry_view entry = entries[at];
+                if (!kept[at - run] || entry.name.empty())
+                    continue;
                 // The purge alone writes the style WS as WOS; the other operations keep
                 // the style as typed.
-                if (is_ws(run->style))
-                    run->style = "WOS";
-                if (!run->name.empty()) {
-                    write_record(out, *run);
-                    ++written;
-                }
+                if (is_ws(entry.style))
+                    entry.style = "WOS";
+                append_record(written, entry);
+                ++records_written;
             }
+            run = run_end;
         }
+        out.write(written.data(), static_cast<std::streamsize>(written.size()));
         return true;
     });
+    const long long records_read = roster.total_count;
     // Emptied whether or not the file could be written: the roster held every record
     // only for the purge.
     clear_roster();
     if (!rewritten)
         return rewritten.error();
-    return purge_counts{roster.total_count - written, written};
+    return purge_counts{records_read - records_written, records_written};
 }

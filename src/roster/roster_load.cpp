@@ -48,71 +48,63 @@ bool matches_whole(std::string_view criterion, std::string_view text) {
 }
 
 struct read_record {
-    int arena_number;
-    int id_number;
-    std::size_t place_in_file;
-    roster_entries::iterator entry;
+    // The arena number in the high half and the ID number in the low, each moved to an
+    // unsigned range, so one comparison orders by both.
+    std::uint64_t numbers;
+    std::uint32_t place_in_file; // the record's entry in the store being read
 };
 
-bool same_pair(const roster_entry& a, const roster_entry& b) {
-    return a.arena == b.arena && a.id == b.id;
+std::uint64_t numbers_key(int arena_number, int id_number) {
+    const auto unsigned_of = [](int number) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(number) ^ 0x80000000u);
+    };
+    return unsigned_of(arena_number) << 32 | unsigned_of(id_number);
 }
 
-// Moves the entries of `read` to the end of the roster in the given order. The entries
-// lie in memory in the order of the file, so each move reaches a far place; asking for
-// the places a few moves ahead keeps a million-record load from waiting on memory.
-void move_in_order(roster_entries& read, const std::vector<roster_entries::iterator>& order) {
-    constexpr std::size_t ahead = 8;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i + 2 * ahead < order.size())
-            __builtin_prefetch(&*order[i + 2 * ahead], 1);
-        if (i + ahead < order.size()) {
-            // The entry itself was asked for `ahead` moves ago; now its neighbours in
-            // `read`, whose links the move rewrites.
-            const roster_entries::iterator entry = order[i + ahead];
-            if (entry != read.begin())
-                __builtin_prefetch(&*std::prev(entry), 1);
-            if (std::next(entry) != read.end())
-                __builtin_prefetch(&*std::next(entry), 1);
-        }
-        roster.entries.splice(roster.entries.end(), read, order[i]);
-    }
-}
-
-// Moves the records of `read` into the roster in the walk's order; returns how many were
-// placed, and sets duplicates_found when one was dropped.
-int place_records(roster_entries& read, std::vector<read_record>& records) {
+// Puts the records read into the walk's order; returns the store's entries in that
+// order, and sets duplicates_found when one was dropped.
+std::vector<roster_store::packed_entry> place_records(const roster_store& read,
+                                                      std::vector<read_record>& records) {
     std::sort(records.begin(), records.end(), [](const read_record& a, const read_record& b) {
-        if (a.arena_number != b.arena_number)
-            return a.arena_number < b.arena_number;
-        if (a.id_number != b.id_number)
-            return a.id_number < b.id_number;
+        if (a.numbers != b.numbers)
+            return a.numbers < b.numbers;
         return a.place_in_file < b.place_in_file;
     });
     // The kept records in roster order: each group's newest first.
-    std::vector<roster_entries::iterator> order;
+    std::vector<roster_store::packed_entry> order;
     order.reserve(records.size());
     for (auto group = records.begin(); group != records.end();) {
         auto group_end = std::find_if(group, records.end(), [&](const read_record& r) {
-            return r.arena_number != group->arena_number || r.id_number != group->id_number;
+            return r.numbers != group->numbers;
         });
         const std::size_t group_start = order.size();
+        std::size_t last_kept = 0;
         for (auto record = group; record != group_end; ++record) {
-            if (order.size() > group_start && same_pair(*order.back(), *record->entry))
+            // The records are taken in the roster's order, the entries lie in the file's:
+            // asking for an entry a few records ahead keeps a large load from waiting on
+            // memory at every one.
+            if (records.end() - record > 8)
+                __builtin_prefetch(&read.entries[record[8].place_in_file]);
+            const std::size_t at = record->place_in_file;
+            if (order.size() > group_start &&
+                read.text(last_kept, roster_store::at_arena) ==
+                    read.text(at, roster_store::at_arena) &&
+                read.text(last_kept, roster_store::at_id) == read.text(at, roster_store::at_id)) {
                 roster.duplicates_found = true;
-            else
-                order.push_back(record->entry);
+            } else {
+                order.push_back(read.entries[at]);
+                last_kept = at;
+            }
         }
         std::reverse(order.begin() + static_cast<std::ptrdiff_t>(group_start), order.end());
         group = group_end;
     }
-    move_in_order(read, order);
-    return static_cast<int>(order.size());
+    return order;
 }
 
 } // namespace
 
-bool entry_matches(const roster_entry& criteria, const roster_entry& entry) {
+bool entry_matches(const roster_entry_view& criteria, const roster_entry_view& entry) {
     return matches_with_star(criteria.name, entry.name) &&
            matches_with_star(criteria.arena, entry.arena) &&
            matches_with_star(criteria.id, entry.id) &&
@@ -125,40 +117,51 @@ bool entry_matches(const roster_entry& criteria, const roster_entry& entry) {
 }
 
 result_of<int> load_roster(const roster_entry& criteria) {
-    // Only a regular file is read: a pipe would block the program, a folder is none.
+    // Only a regular file is read: a pipe would block the program, a folder is none. It
+    // is read whole, in one go, and parsed in place; nothing points into the file
+    // afterwards, so another program changing it changes nothing loaded.
     errno = 0;
-    std::ifstream file;
+    std::string bytes;
     const file_kind kind = kind_of_file(roster_file_name);
     int error_number = kind == file_kind::folder ? EISDIR : kind == file_kind::other ? EINVAL : 0;
+    bool was_read = false;
     if (kind == file_kind::regular || kind == file_kind::missing) {
-        file.open(roster_file_name, std::ios::binary);
+        was_read = read_whole_file(roster_file_name, bytes);
         error_number = errno;
     }
-    if (!file || !file.is_open())
+    if (!was_read)
         return failure{0, "Error 111 - Could not read tqd.dat",
                        failure_detail(roster_file_name, error_number)};
     clear_roster();
     roster.duplicates_found = false;
     int total = 0;
-    // The matching records in the order of the file; place_records moves them over. Each
-    // record is read into a spare node, which a record that does not match leaves free
-    // for the next one.
-    roster_entries read;
-    roster_entries spare(1);
+    // The file's bytes become the store's: the texts of each matching record are moved
+    // down in place to follow those of the one before, so the roster takes no more room
+    // than the file; the order in the roster is found afterwards.
+    auto read = std::make_shared<roster_store>();
+    read->bytes = std::move(bytes);
+    roster_bytes file{read->bytes};
+    std::size_t written = 0;
     std::vector<read_record> records;
-    while (read_roster_record(file, spare.front())) {
+    roster_entry_view entry;
+    std::string note;
+    while (read_roster_record(file, entry, note)) {
         ++total;
-        const roster_entry& entry = spare.front();
         if (!entry_matches(criteria, entry))
             continue;
         // A text that does not begin with a number counts as 0 (read_int).
-        const int arena_number = read_int(entry.arena);
-        const int id_number = read_int(entry.id);
-        read.splice(read.end(), spare, spare.begin());
-        records.push_back({arena_number, id_number, records.size(), std::prev(read.end())});
-        spare.emplace_back();
+        records.push_back({numbers_key(read_int(entry.arena), read_int(entry.id)),
+                           static_cast<std::uint32_t>(read->entries.size())});
+        read->add_at(entry, written);
     }
+    read->bytes.resize(written);
+    // The room the line ends and the records left out took is given back (a search that
+    // keeps a few records does not keep the whole file's room).
+    if (written < read->bytes.capacity() - read->bytes.capacity() / 8)
+        read->bytes.shrink_to_fit();
+    read->entries = place_records(*read, records);
     roster.total_count = total;
-    roster.found_count = place_records(read, records);
+    roster.found_count = static_cast<int>(read->entries.size());
+    roster.entries = roster_entries(std::move(read));
     return roster.found_count;
 }

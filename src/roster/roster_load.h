@@ -12,4 +12,4 @@ result_of<int> load_roster(const roster_entry& criteria);
 // Whether the entry matches the criteria in all eleven fields: a "*" in the name, arena,
 // id or team criterion matches any ending; the other fields match whole texts; an empty
 // criterion matches anything.
-bool entry_matches(const roster_entry& criteria, const roster_entry& entry);
+bool entry_matches(const roster_entry_view& criteria, const roster_entry_view& entry);

@@ -32,6 +32,14 @@ inline constexpr std::string_view list_text_field = "LIST_TEXT";
 // LIST_WINDOW: the column heads above the listing.
 inline constexpr std::string_view list_header_field = "LIST_HEADER";
 
+// LIST_WINDOW: the table of the listed warriors, and the summary beside it: the counts,
+// the duplicates line, and the style and handedness shares with their bars.
+inline constexpr std::string_view list_table_field = "LIST_TABLE";
+inline constexpr std::string_view list_counts_field = "LIST_COUNTS";
+inline constexpr std::string_view list_duplicates_field = "LIST_DUPLICATES";
+inline constexpr std::string_view list_style_shares_field = "LIST_STYLE_SHARES";
+inline constexpr std::string_view list_hand_shares_field = "LIST_HAND_SHARES";
+
 // ASK_WINDOW: the name of the file to print or export to.
 inline constexpr std::string_view ask_file_field = "ASKFILE";
 // ASKFILE holds at most 31 characters.

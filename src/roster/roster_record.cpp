@@ -65,11 +65,17 @@ bool is_word_separator(char c) {
 }
 
 // Fills the fields with the first words of the line, in order; a missing word is empty.
-template <std::size_t count>
-void fill_words(std::string_view line, const std::array<std::string*, count>& fields) {
+template <typename text, std::size_t count>
+void split_words(std::string_view line, const std::array<text*, count>& fields) {
     std::size_t at = 0;
-    for (std::string* field : fields)
-        field->assign(next_word(line, at, [](char c) { return is_word_separator(c); }));
+    for (text* field : fields) {
+        while (at < line.size() && is_word_separator(line[at]))
+            ++at;
+        std::size_t start = at;
+        while (at < line.size() && !is_word_separator(line[at]))
+            ++at;
+        *field = line.substr(start, at - start);
+    }
 }
 
 bool is_ascii_letter_or_digit(char c) {
@@ -96,44 +102,142 @@ void append_line(std::string& out, std::string_view text) {
     out += platform_line_end;
 }
 
-// Reads one line of a record: every CR before the line end goes (without_trailing_crs),
-// not only the one of a CR LF.
-bool read_record_line(std::istream& file, std::string& line) {
-    if (!read_line(file, line))
+// Every CR before the line end goes, not only the one of a CR LF: a file copied in text
+// mode twice ends its lines with CR CR LF, and a text that kept a CR at its end would lose
+// it at the next reading after a rewrite anyway.
+std::string_view without_carriage_returns(std::string_view line) {
+    while (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+// The lines of a stream, one at a time; each line's bytes last until the next one.
+class stream_lines {
+  public:
+    explicit stream_lines(std::istream& file) : file(file) {}
+    bool next(std::string_view& line) {
+        if (!read_line(file, buffer))
+            return false;
+        line = without_carriage_returns(buffer);
+        return true;
+    }
+
+  private:
+    std::istream& file;
+    // It keeps its storage from one record to the next, as the entry's texts do.
+    static inline std::string buffer;
+};
+
+// The lines of a whole file held in memory, read in place. A line ends at each LF; a last
+// line without one is still a line; nothing is left after the last line end.
+class byte_lines {
+  public:
+    explicit byte_lines(roster_bytes& file) : file(file) {}
+    bool next(std::string_view& line) {
+        const std::string_view bytes = file.bytes;
+        if (file.at >= bytes.size())
+            return false;
+        std::size_t end = bytes.find('\n', file.at);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        line = without_carriage_returns(bytes.substr(file.at, end - file.at));
+        file.at = end + 1;
+        return true;
+    }
+
+  private:
+    roster_bytes& file;
+};
+
+// The note of a record read into a roster_entry: each line with its line end.
+struct owned_note {
+    std::string& note;
+    void add(std::string_view line) {
+        note += line;
+        note += '\n';
+    }
+};
+
+// The note of a record read in place: a view of the file's bytes for as long as its lines
+// lie there as they are, one after another, each followed by its LF alone; a copy in
+// `scratch` from the first line that does not (a CR LF, a last line without a line end).
+struct viewed_note {
+    std::string_view& note;
+    std::string& scratch;
+    const char* bytes_end;
+    bool copied = false;
+
+    void add(std::string_view line) {
+        const char* after = line.data() + line.size();
+        if (!copied) {
+            const bool next_to_note = note.empty() || note.data() + note.size() == line.data();
+            if (next_to_note && after < bytes_end && *after == '\n') {
+                const char* begin = note.empty() ? line.data() : note.data();
+                note = std::string_view(begin, note.size() + line.size() + 1);
+                return;
+            }
+            scratch.assign(note);
+            copied = true;
+        }
+        scratch += line;
+        scratch += '\n';
+        note = scratch;
+    }
+};
+
+void clear_entry(roster_entry& entry) {
+    make_blank_entry(entry);
+}
+
+void clear_entry(roster_entry_view& entry) {
+    entry = roster_entry_view();
+}
+
+// One record from either source into either kind of entry: every reader shares every
+// rule of the format.
+template <typename lines, typename entry_type, typename note_type>
+bool read_record_from(lines& file, entry_type& entry, note_type note) {
+    clear_entry(entry);
+    std::string_view line;
+    if (!file.next(line))
         return false;
-    line.resize(without_trailing_crs(line).size());
+    if (is_version_line(line) && !file.next(line))
+        return false;
+    entry.name = line;
+    // The end of the file may come anywhere inside a record: it ends the record, and the
+    // fields not reached stay empty.
+    if (!file.next(line))
+        return true;
+    split_words(line, std::array{&entry.id, &entry.arena, &entry.size});
+    if (!file.next(line))
+        return true;
+    entry.team = line;
+    if (!file.next(line))
+        return true;
+    split_words(line, std::array{&entry.style, &entry.handed});
+    for (auto* text : {&entry.weapon, &entry.armor, &entry.tactic}) {
+        if (!file.next(line))
+            return true;
+        *text = line;
+    }
+    // A last note line without a line end (a file cut short) still gets one, so every
+    // note read from a file ends with a line end.
+    while (file.next(line) && !is_end_line(line))
+        note.add(line);
     return true;
 }
 
 } // namespace
 
 bool read_roster_record(std::istream& file, roster_entry& entry) {
-    // Lines 2 and 4 and the note lines pass through here; it keeps its storage from one
-    // record to the next, as the entry's texts do.
-    static std::string line;
-    make_blank_entry(entry);
-    if (!read_record_line(file, entry.name))
-        return false;
-    if (is_version_line(entry.name) && !read_record_line(file, entry.name))
-        return false;
-    // The end of the file may come anywhere inside a record: it ends the record, and the
-    // fields not reached stay empty.
-    if (!read_record_line(file, line))
-        return true;
-    fill_words(line, std::array{&entry.id, &entry.arena, &entry.size});
-    if (!read_record_line(file, entry.team) || !read_record_line(file, line))
-        return true;
-    fill_words(line, std::array{&entry.style, &entry.handed});
-    if (!read_record_line(file, entry.weapon) || !read_record_line(file, entry.armor) ||
-        !read_record_line(file, entry.tactic))
-        return true;
-    // A last note line without a line end (a file cut short) still gets one, so every
-    // note read from a file ends with a line end.
-    while (read_record_line(file, line) && !is_end_line(line)) {
-        entry.note += line;
-        entry.note += '\n';
-    }
-    return true;
+    stream_lines lines(file);
+    return read_record_from(lines, entry, owned_note{entry.note});
+}
+
+bool read_roster_record(roster_bytes& file, roster_entry_view& entry, std::string& scratch) {
+    byte_lines lines(file);
+    return read_record_from(
+        lines, entry, viewed_note{entry.note, scratch, file.bytes.data() + file.bytes.size()});
 }
 
 std::optional<roster_entry> get_war(std::istream& file) {
@@ -143,11 +247,7 @@ std::optional<roster_entry> get_war(std::istream& file) {
     return entry;
 }
 
-void write_record(std::ostream& file, const roster_entry& entry) {
-    std::string out;
-    out.reserve(entry.name.size() + entry.id.size() + entry.arena.size() + entry.size.size() +
-                entry.team.size() + entry.style.size() + entry.handed.size() + entry.weapon.size() +
-                entry.armor.size() + entry.tactic.size() + entry.note.size() + 32);
+void append_record(std::string& out, const roster_entry_view& entry) {
     append_line(out, entry.name);
     // "%s %s %s\n" and "%s %s\n": an empty word still leaves its blank.
     out += entry.id;
@@ -172,6 +272,14 @@ void write_record(std::ostream& file, const roster_entry& entry) {
         out += platform_line_end;
     }
     append_line(out, end_mark);
+}
+
+void write_record(std::ostream& file, const roster_entry_view& entry) {
+    std::string out;
+    out.reserve(entry.name.size() + entry.id.size() + entry.arena.size() + entry.size.size() +
+                entry.team.size() + entry.style.size() + entry.handed.size() + entry.weapon.size() +
+                entry.armor.size() + entry.tactic.size() + entry.note.size() + 32);
+    append_record(out, entry);
     file.write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 

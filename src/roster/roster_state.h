@@ -2,12 +2,17 @@
 // reset_roster_state (roster.h) puts it back as it is at start-up, with the roster.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "roster/modes.h"
 
 // Named here, not included: the state is plain data and needs no window.
 struct ui_window;
+
+// What a listing window shows: its entries, their order and shares (listing_window.cpp).
+struct shown_listing;
 
 struct roster_screen_state {
     // The most recently loaded warrior window; null until the first one is opened.
@@ -19,6 +24,9 @@ struct roster_screen_state {
     // What the file-name window is asked for: 0 until the listing asks for a print (1)
     // or an export (2).
     int ask_mode = 0;
+    // The listing windows on the screen and what each shows; a window taken off the
+    // screen lets its entries go at the next listing.
+    std::map<ui_window*, std::shared_ptr<shown_listing>> listings;
     // The print or export waiting for the answer of REPLACE_WINDOW: the file's name and
     // the mode (0 when none waits).
     std::string pending_name;

@@ -5,22 +5,38 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaEnum>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBlock>
 
 #include "toolkit/internal.h"
+#include "toolkit/text_view.h"
 
 #include <algorithm>
+
+// The window library's own entry for a key that may be a shortcut: it offers the key to
+// the shortcuts of the active window first, as a key typed on the screen is.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(),
+                                               bool autorep = false, ushort count = 1);
 
 namespace {
 
@@ -62,24 +78,110 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestam
 
 namespace {
 
-void press_key(QWidget* window, QWidget* target, QKeyCombination combination) {
-    if (combination == QKeyCombination(Qt::AltModifier, Qt::Key_F4)) {
-        window->close();
-        return;
-    }
-    Qt::Key key = combination.key();
-    Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
-    QString text = key_text(key, modifiers);
-    if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers, text, false, 1))
-        return;
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
 QString from_utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct key_press {
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// "Ctrl+End", "Page_Down", "Shift+Tab", "C": modifiers, then the key's name as Qt's key
+// enumeration has it (with or without the underscores), or a single character.
+std::optional<key_press> key_named(const QString& name) {
+    QStringList parts = name.split('+');
+    if (name.endsWith("++")) {
+        parts.removeLast();
+        parts.last() = "+";
+    }
+    key_press press;
+    const QString key = parts.takeLast();
+    for (const QString& part : parts) {
+        if (part == "Ctrl")
+            press.modifiers |= Qt::ControlModifier;
+        else if (part == "Shift")
+            press.modifiers |= Qt::ShiftModifier;
+        else if (part == "Alt")
+            press.modifiers |= Qt::AltModifier;
+        else if (part == "Meta")
+            press.modifiers |= Qt::MetaModifier;
+        else
+            return std::nullopt;
+    }
+    const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+    for (const QString& candidate : {key, QString(key).remove('_')}) {
+        bool known = false;
+        int value = keys.keyToValue(("Key_" + candidate).toLatin1().constData(), &known);
+        if (known && !candidate.isEmpty()) {
+            press.key = value;
+            return press;
+        }
+    }
+    if (key.size() == 1) {
+        press.key = key[0].toUpper().unicode();
+        return press;
+    }
+    return std::nullopt;
+}
+
+void send_key(QWidget* target, const key_press& press) {
+    const QString text = key_text(static_cast<Qt::Key>(press.key), press.modifiers);
+    if (qt_sendShortcutOverrideEvent(target, 0, press.key, press.modifiers, text))
+        return;
+    QKeyEvent down(QEvent::KeyPress, press.key, press.modifiers, text);
+    QKeyEvent up(QEvent::KeyRelease, press.key, press.modifiers, text);
+    QApplication::sendEvent(target, &down);
+    QApplication::sendEvent(target, &up);
+}
+
+std::vector<QString> lines_of_table_in_sight(QTableView* view) {
+    std::vector<QString> lines;
+    QAbstractItemModel* model = view->model();
+    const int first = view->rowAt(0);
+    if (first < 0)
+        return lines;
+    int last = view->rowAt(view->viewport()->height() - 1);
+    if (last < 0)
+        last = model->rowCount() - 1;
+    for (int row = first; row <= last; ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        lines.push_back(cells.join('\t'));
+    }
+    return lines;
+}
+
+std::vector<QString> lines_of_editor_in_sight(QPlainTextEdit* edit) {
+    std::vector<QString> lines;
+    QTextBlock block = edit->cursorForPosition(QPoint(0, 0)).block();
+    const QTextBlock last =
+        edit->cursorForPosition(QPoint(0, edit->viewport()->height() - 1)).block();
+    for (; block.isValid(); block = block.next()) {
+        lines.push_back(block.text());
+        if (block == last)
+            break;
+    }
+    return lines;
+}
+
+std::vector<QString> lines_in_sight(const ui_object* field) {
+    QWidget* widget = field->widget;
+    if (auto* view = dynamic_cast<toolkit::text_view*>(widget)) {
+        std::vector<QString> lines;
+        for (std::string_view line : view->lines_on_screen())
+            lines.push_back(toolkit::from_bytes(line));
+        return lines;
+    }
+    if (auto* table = qobject_cast<QTableView*>(widget))
+        return lines_of_table_in_sight(table);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+        return lines_of_editor_in_sight(edit);
+    std::vector<QString> lines;
+    for (const QString& line : QString::fromStdString(ui_screen_text(field)).split('\n'))
+        lines.push_back(line);
+    return lines;
 }
 
 } // namespace
@@ -205,32 +307,6 @@ void ui_press_escape(ui_object* field) {
     ui_run_pending();
 }
 
-bool ui_press_keys(ui_window* window, ui_object* field, std::string_view keys,
-                   std::string& unknown) {
-    std::vector<QKeyCombination> combinations;
-    for (const QString& name : from_utf8(keys).split(' ', Qt::SkipEmptyParts)) {
-        QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
-        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
-            unknown = name.toStdString();
-            return false;
-        }
-        combinations.push_back(sequence[0]);
-    }
-    QWidget* top = window->widget;
-    top->raise();
-    top->activateWindow();
-    QApplication::setActiveWindow(top);
-    for (QKeyCombination combination : combinations) {
-        if (!top->isVisible())
-            break;
-        QWidget* target = field != nullptr ? field->widget : top->focusWidget();
-        press_key(top, target != nullptr ? target : top, combination);
-        ui_run_pending();
-    }
-    ui_run_pending();
-    return true;
-}
-
 std::string ui_accessible_name(const ui_object* field) {
     if (field == nullptr || field->widget == nullptr)
         return {};
@@ -247,12 +323,29 @@ std::vector<std::string> ui_field_ids(ui_window* window) {
         if (child->objectName().isEmpty() || child->objectName().startsWith("qt_"))
             continue;
         if (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
+            dynamic_cast<toolkit::text_view*>(child) || qobject_cast<QTableView*>(child) ||
             qobject_cast<QListWidget*>(child) || qobject_cast<QComboBox*>(child) ||
             qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QAbstractSlider*>(child))
             ids.push_back(child->objectName().toStdString());
     }
     return ids;
 }
+
+namespace {
+
+// The mnemonic letter of a text ("&Print" gives 'p', "&&" is a plain "&"), or none.
+std::vector<char> mnemonic_of(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return {static_cast<char>(text[i + 1].toLower().toLatin1())};
+        ++i;
+    }
+    return {};
+}
+
+} // namespace
 
 std::vector<char> ui_mnemonics(ui_window* window) {
     std::vector<char> letters;
@@ -266,15 +359,16 @@ std::vector<char> ui_mnemonics(ui_window* window) {
             text = label->buddy() != nullptr ? label->text() : QString();
         else if (auto* group = qobject_cast<QGroupBox*>(child))
             text = group->title();
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            if (text[i] != '&')
-                continue;
-            if (text[i + 1] != '&') {
-                letters.push_back(static_cast<char>(text[i + 1].toLower().toLatin1()));
-                break;
+        if (auto* tabs = qobject_cast<QTabWidget*>(child)) {
+            // Each tab's title has a letter of its own, as a button does.
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                const std::vector<char> letter = mnemonic_of(tabs->tabText(tab));
+                letters.insert(letters.end(), letter.begin(), letter.end());
             }
-            ++i;
+            continue;
         }
+        const std::vector<char> letter = mnemonic_of(text);
+        letters.insert(letters.end(), letter.begin(), letter.end());
     }
     return letters;
 }
@@ -343,4 +437,79 @@ void ui_set_window_geometry(ui_window* window, ui_window_place place) {
 
 std::string ui_window_title(const ui_window* window) {
     return window == nullptr ? std::string() : window->widget->windowTitle().toStdString();
+}
+
+bool ui_send_keys(ui_window* window, ui_object* field, std::string_view keys,
+                  std::string& unknown) {
+    std::vector<key_press> presses;
+    for (const QString& name : from_utf8(keys).split(' ', Qt::SkipEmptyParts)) {
+        std::optional<key_press> press = key_named(name);
+        if (!press) {
+            unknown = name.toStdString();
+            return false;
+        }
+        presses.push_back(*press);
+    }
+    QWidget* top = window->widget;
+    // Keys sent to the window go where its input focus is, as keys from the screen do.
+    QWidget* target = field != nullptr ? field->widget : top;
+    if (field == nullptr && top->focusWidget() != nullptr)
+        target = top->focusWidget();
+    top->raise();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    // Keys typed into a field go where the input focus is: into that field.
+    if (field != nullptr && !target->hasFocus())
+        target->setFocus(Qt::OtherFocusReason);
+    for (const key_press& press : presses) {
+        if (press.key == Qt::Key_F4 && press.modifiers == Qt::AltModifier) {
+            top->close();
+        } else {
+            // After Tab the keys go on to the field that took the input focus.
+            QWidget* focus = QApplication::focusWidget();
+            send_key(field != nullptr && focus != nullptr && focus->window() == top ? focus
+                                                                                    : target,
+                     press);
+        }
+        ui_run_pending();
+        if (end_code)
+            break;
+    }
+    return true;
+}
+
+bool ui_click_table_head(ui_object* table, int column) {
+    auto* view = qobject_cast<QTableView*>(table->widget);
+    if (view == nullptr || !view->isVisible() || column < 0 ||
+        column >= view->model()->columnCount())
+        return false;
+    QHeaderView* heads = view->horizontalHeader();
+    if (heads->sectionViewportPosition(column) < 0 ||
+        heads->sectionViewportPosition(column) >= heads->viewport()->width())
+        view->horizontalScrollBar()->setValue(heads->sectionPosition(column));
+    const QPointF at(heads->sectionViewportPosition(column) + heads->sectionSize(column) / 2.0,
+                     heads->height() / 2.0);
+    const QPointF global = heads->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(heads->viewport(), &press);
+    QApplication::sendEvent(heads->viewport(), &release);
+    ui_run_pending();
+    return true;
+}
+
+std::string ui_clipboard_text() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+bool ui_line_on_screen(ui_object* field, std::string_view text) {
+    if (field == nullptr || field->widget == nullptr || !field->widget->isVisible())
+        return false;
+    const QString wanted = from_utf8(text);
+    for (const QString& line : lines_in_sight(field))
+        if (line == wanted)
+            return true;
+    return false;
 }

@@ -38,14 +38,6 @@ void ui_enter_field(ui_object* field);
 void ui_press_return(ui_object* field);
 // Presses Escape with the input focus in the field (or on the button).
 void ui_press_escape(ui_object* field);
-// Sends key presses, as a person types them, to the field, or with a null field to the
-// window's focused field (the window itself when none has the focus): `keys` is one or
-// more key names in Qt's notation separated by blanks ("Return", "Alt+T", "Ctrl+End").
-// A key with a mnemonic or shortcut goes to it first, as on a screen; Alt+F4 closes the
-// window as the window manager does. False, with the name in `unknown`, when a key name
-// is not known; no key is sent then.
-bool ui_press_keys(ui_window* window, ui_object* field, std::string_view keys,
-                   std::string& unknown);
 // Chooses the n-th line (from 1) of the list whose text is `label`; false when none.
 bool ui_choose_line(ui_object* list, std::string_view label, int n);
 // Closes the window from its title bar.
@@ -75,14 +67,31 @@ void ui_set_window_geometry(ui_window* window, ui_window_place place);
 void ui_forget_window_places();
 // The window's title as its title bar shows it.
 std::string ui_window_title(const ui_window* window);
+// Sends key presses to the field (or, when it is null, to the window's focused field, the
+// window itself when none has the focus) as a person types them: `keys` holds key names in Qt's
+// notation separated by blanks ("Ctrl+End", "Page_Down", "Shift+Down"). A key that a shortcut of
+// the window takes goes to the shortcut, as on the screen; Alt+F4 closes the window as the window
+// manager would. False, with the name in `unknown`, when a key name is not known; nothing is sent
+// then.
+bool ui_send_keys(ui_window* window, ui_object* field, std::string_view keys, std::string& unknown);
+// Clicks the head of the table's column (from 0) as a person does to sort it. False when
+// the field is no table, the column does not exist, or the table is not on the screen.
+bool ui_click_table_head(ui_object* table, int column);
+// The text the clipboard holds.
+std::string ui_clipboard_text();
+// Whether one of the lines of the field's text now on the screen is `text` exactly. For a
+// view that shows part of a long text, the lines in sight; for a table, its rows in
+// sight; for a field on no screen, none.
+bool ui_line_on_screen(ui_object* field, std::string_view text);
 
 // What a screen reader announces for the field: its accessible name.
 std::string ui_accessible_name(const ui_object* field);
 // The string IDs of the window's fields that take input or show a text to read: one-
-// and multi-line texts, lists, combo boxes, dates, times and scroll bars.
+// and multi-line texts, lists, tables, combo boxes, dates, times and scroll bars.
 std::vector<std::string> ui_field_ids(ui_window* window);
-// The mnemonic letters (lower case) of the window's buttons, labels of fields and group
-// titles, one for each that has one, in the order the window file gives them.
+// The mnemonic letters (lower case) of the window's buttons, labels of fields, group
+// titles and tab titles, one for each that has one, in the order the window file gives
+// them.
 std::vector<char> ui_mnemonics(ui_window* window);
 
 // Handles every pending event until the loop waits for input. Once the loop has ended

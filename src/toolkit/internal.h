@@ -66,6 +66,15 @@ QString plain_text(QWidget* widget);
 // Cuts a multi-line field to its maximum length after typing.
 void enforce_max_length(QWidget* widget);
 
+// Puts a text_view (text_view.h) in the place of every read-only multi-line field of a
+// window just loaded, with the field's name, properties and place in the order of Tab.
+void use_text_views(QWidget* window);
+
+// Gives every table of a window just loaded its model, heads and widths (table.cpp).
+void prepare_tables(ui_window* window);
+// A table's rows in the order shown, one line each, the cells separated by a tab.
+QString table_text(QWidget* widget);
+
 // Whether any of the program's windows is on the screen.
 bool any_window_shown();
 // Accessible names from labels, Enter and Escape, and widths in characters, for a

@@ -178,6 +178,10 @@ void fit_to_columns(QWidget* field) {
         width += 2 * static_cast<int>(plain->document()->documentMargin()) +
                  2 * plain->frameWidth() +
                  plain->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, plain);
+    } else if (auto* view = qobject_cast<QAbstractScrollArea*>(field)) {
+        // The read-only text view: its margins, the frame and the vertical scroll bar.
+        width += 8 + 2 * view->frameWidth() +
+                 view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
     } else if (auto* line_edit = qobject_cast<QLineEdit*>(field)) {
         QMargins margins = line_edit->textMargins();
         width += margins.left() + margins.right() +

@@ -1,6 +1,7 @@
 // Field texts: reading and setting them as the program's bytes, maximum lengths, and the
 // lines of lists.
 #include "toolkit/internal.h"
+#include "toolkit/text_view.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTimeEdit>
 
@@ -36,6 +38,8 @@ QString screen_text_of(const ui_object* field) {
         return line_edit->text();
     if (qobject_cast<QPlainTextEdit*>(widget))
         return toolkit::plain_text(widget);
+    if (auto* view = dynamic_cast<toolkit::text_view*>(widget))
+        return toolkit::from_bytes(view->bytes());
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -46,6 +50,8 @@ QString screen_text_of(const ui_object* field) {
         return group->title();
     if (auto* date_time = qobject_cast<QDateTimeEdit*>(widget))
         return date_time->text();
+    if (qobject_cast<QTableView*>(widget))
+        return toolkit::table_text(widget);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         QStringList labels;
         for (int row = 0; row < list->count(); ++row)
@@ -124,7 +130,28 @@ void enforce_max_length(QWidget* widget) {
 
 } // namespace toolkit
 
+namespace {
+
+toolkit::text_view* text_view_of(const ui_object* field) {
+    if (field == nullptr || field->line != nullptr)
+        return nullptr;
+    return dynamic_cast<toolkit::text_view*>(field->widget);
+}
+
+// A read-only multi-line field holds its bytes as they are: set and read without a
+// conversion, cut to the field's maximum length as the editor cuts its text.
+void set_view_bytes(ui_object* field, toolkit::text_view* view, std::string bytes) {
+    int max = ui_max_length(field);
+    if (max > 0 && bytes.size() > static_cast<std::size_t>(max))
+        bytes.resize(static_cast<std::size_t>(max));
+    view->set_bytes(std::move(bytes));
+}
+
+} // namespace
+
 std::string ui_get_text(const ui_object* field) {
+    if (toolkit::text_view* view = text_view_of(field))
+        return view->bytes();
     return toolkit::to_bytes(screen_text_of(field));
 }
 
@@ -133,18 +160,38 @@ std::string ui_screen_text(const ui_object* field) {
 }
 
 void ui_set_text(ui_object* field, std::string_view text) {
-    if (field != nullptr)
+    if (toolkit::text_view* view = text_view_of(field))
+        set_view_bytes(field, view, std::string(text));
+    else if (field != nullptr)
         set_screen_text(field, toolkit::from_bytes(text));
 }
 
-void ui_set_whole_text(ui_object* field, std::string_view text, int max_length) {
-    if (field == nullptr || field->widget == nullptr)
-        return;
+namespace {
+
+void set_max_length(ui_object* field, int max_length) {
     if (auto* line_edit = qobject_cast<QLineEdit*>(field->widget))
         line_edit->setMaxLength(max_length);
     else
         field->widget->setProperty(max_length_property, max_length);
+}
+
+} // namespace
+
+void ui_set_whole_text(ui_object* field, std::string_view text, int max_length) {
+    if (field == nullptr || field->widget == nullptr)
+        return;
+    set_max_length(field, max_length);
     ui_set_text(field, text);
+}
+
+void ui_set_whole_text(ui_object* field, std::string&& text, int max_length) {
+    if (field == nullptr || field->widget == nullptr)
+        return;
+    set_max_length(field, max_length);
+    if (toolkit::text_view* view = text_view_of(field))
+        set_view_bytes(field, view, std::move(text));
+    else
+        ui_set_text(field, text);
 }
 
 int ui_max_length(const ui_object* field) {

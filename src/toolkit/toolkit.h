@@ -63,7 +63,7 @@ void ui_set_callback_table(const callback_entry* table, int count);
 // Loads a new copy of a window from "TQ.DAT~<WINDOW_NAME>". TQ.DAT is looked for in the
 // working directory, then beside the executable, then in the installed data folder.
 // Returns null when the file, the window, or one of its components cannot be loaded
-// (a kind of component other than the thirteen known ones fails the load); the reason
+// (a kind of component other than the fifteen known ones fails the load); the reason
 // goes to standard error with the window's name. An action name that is not in the
 // callback table is reported the same way, and the component stays without action.
 ui_window* ui_load_window(std::string_view resource_name);
@@ -84,8 +84,14 @@ std::string ui_get_text(const ui_object* field);
 // Sets a field's text without calling its actions. A one-line field keeps its maximum
 // length: a longer text is cut to it.
 void ui_set_text(ui_object* field, std::string_view text);
-// Sets a multi-line field's whole text and its maximum length in one step.
+// Sets a multi-line field's whole text and its maximum length in one step. A read-only
+// multi-line field shows any length of text at the cost of one screen of it; the second
+// form hands the text over without a copy.
 void ui_set_whole_text(ui_object* field, std::string_view text, int max_length);
+void ui_set_whole_text(ui_object* field, std::string&& text, int max_length);
+inline void ui_set_whole_text(ui_object* field, const char* text, int max_length) {
+    ui_set_whole_text(field, std::string_view(text), max_length);
+}
 // A field's maximum length in bytes (0 when the field has none).
 int ui_max_length(const ui_object* field);
 
@@ -147,6 +153,22 @@ ui_object* ui_list_add_line(ui_object* list, std::string_view label, int width,
 ui_object* ui_list_add_line(ui_object* list, std::string_view label, int width,
                             ui_callback function);
 void ui_redisplay_list(ui_object* list);
+
+// Tables: the rows are the program's, kept in memory for as long as the table shows
+// them; the table asks for the cells of the rows on the screen only. `cell` gives the
+// text (the system's bytes) of a row and column, both from 0, of `rows`. Null rows or a
+// null function empty the table.
+using ui_cell_function = std::string_view (*)(const void* rows, int row, int column);
+void ui_set_table_rows(ui_object* table, const void* rows, int row_count, ui_cell_function cell);
+// The function a click on a column head calls with EVENT_SELECT and the table as its
+// object (the heads take clicks only once it is given).
+void ui_set_table_action(ui_object* table, ui_callback on_head_click);
+// The column (from 0) whose head was clicked last, for the table's action; -1 before the
+// first click.
+int ui_table_clicked_column(const ui_object* table);
+// Shows the rows anew after the program reordered them, with the mark of the order on
+// the column given (none when it is -1).
+void ui_table_rows_changed(ui_object* table, int sorted_column, bool descending);
 
 // One step of the event loop: waits for the next event, hands it to the windows and
 // their callbacks, and returns the answer: EVENT_EXIT once the exit event was handled,

@@ -58,9 +58,11 @@ void forget_objects_of(const ui_window* window) {
     std::erase_if(lines, [window](const auto& entry) { return entry.second->window == window; });
 }
 
-// The thirteen kinds of component a window may be made of, with their fixed type
-// numbers, and the widget classes that stand for them here. A label serves as prompt, icon and
-// title alike.
+// The kinds of component a window may be made of: the thirteen of the system's resource
+// files, with the type numbers those files stored them under, and two of the program's
+// own; and the widget classes that stand for them here. A label serves as prompt, icon
+// and title alike. A read-only text (UIW_TEXT) is shown by the text view of
+// text_view.h, which takes its place when the window is loaded.
 struct component_kind {
     const char* name;
     int number;
@@ -81,6 +83,11 @@ constexpr component_kind component_kinds[] = {
     {"UIW_WINDOW", 1007, {"QWidget", "QDialog"}},
     {"UIW_COMBO_BOX", 1008, {"QComboBox", nullptr}},
     {"UIW_VT_LIST", 1010, {"QListWidget", nullptr}},
+    // Two kinds of the program's own, which no older resource file holds, so their
+    // numbers are past every older one: a table of rows kept by the program, sorted by
+    // its column heads (table.cpp), and pages behind tabs.
+    {"UIW_TABLE", 2001, {"QTableView", nullptr}},
+    {"UIW_TABS", 2002, {"QTabWidget", nullptr}},
 };
 
 const QSet<QString>& known_component_classes() {
@@ -203,6 +210,18 @@ close_watcher* closes() {
     return instance;
 }
 
+// Gives the object the action its window file names, looked up in the callback table.
+// An action the program does not know is named on standard error and left unbound.
+bool bind_callback(ui_object& object, const QVariant& action, const ui_window& window) {
+    object.action = action.toString().toStdString();
+    bool known = false;
+    object.function = toolkit::find_callback(object.action, known);
+    if (!known)
+        std::cerr << "tq: the window " << window.name << " names the action " << object.action
+                  << ", which the program does not know\n";
+    return known;
+}
+
 void bind_close_action(ui_window* window) {
     QVariant action = window->widget->property("closeCallback");
     if (!action.isValid())
@@ -210,14 +229,8 @@ void bind_close_action(ui_window* window) {
     auto object = std::make_unique<ui_object>();
     object->widget = window->widget;
     object->window = window;
-    object->action = action.toString().toStdString();
-    bool known = false;
-    object->function = toolkit::find_callback(object->action, known);
-    if (!known) {
-        std::cerr << "tq: the window " << window->name << " names the action " << object->action
-                  << ", which the program does not know\n";
+    if (!bind_callback(*object, action, *window))
         return;
-    }
     close_actions[window->widget] = std::move(object);
     window->widget->installEventFilter(closes());
 }
@@ -227,14 +240,8 @@ void bind_action(QWidget* widget, ui_window* window) {
     if (!action.isValid())
         return;
     ui_object* object = toolkit::object_for(widget, window);
-    object->action = action.toString().toStdString();
-    bool known = false;
-    object->function = toolkit::find_callback(object->action, known);
-    if (!known) {
-        std::cerr << "tq: the window " << window->name << " names the action " << object->action
-                  << ", which the program does not know\n";
+    if (!bind_callback(*object, action, *window))
         return;
-    }
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QObject::connect(button, &QPushButton::clicked,
                          [object] { toolkit::dispatch(object, EVENT_SELECT); });
@@ -411,6 +418,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
         return nullptr;
     }
     widget->setWindowFlag(Qt::Window);
+    toolkit::use_text_views(widget);
     auto window = std::make_unique<ui_window>();
     window->widget = widget;
     window->name = name;
@@ -418,6 +426,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
     ui_window* loaded = toolkit::windows().back().get();
     living.insert(loaded);
     prepare_fields(loaded);
+    toolkit::prepare_tables(loaded);
     toolkit::prepare_presentation(widget);
     toolkit::watch_placement(widget);
     return loaded;

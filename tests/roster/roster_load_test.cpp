@@ -20,8 +20,8 @@ namespace {
 
 std::vector<std::string> roster_names() {
     std::vector<std::string> names;
-    for (const roster_entry& entry : roster.entries)
-        names.push_back(entry.name);
+    for (const roster_entry_view entry : roster.entries)
+        names.emplace_back(entry.name);
     return names;
 }
 
@@ -162,4 +162,49 @@ TEST(load_roster, places_records_exactly_as_the_walk_does) {
         EXPECT_EQ(roster.duplicates_found, expected.duplicates_found) << "round " << round;
         EXPECT_EQ(roster.total_count, expected.total_count) << "round " << round;
     }
+}
+
+// The roster holds its entries compactly, moved down inside the file's bytes: every
+// fixture, read so, gives the entries that the record reader gives one by one, with the
+// same walk, line ends, notes, cut records and bytes of every value included.
+TEST(load_roster, holds_the_entries_the_record_reader_reads_from_every_fixture) {
+    for (const char* name :
+         {"duplicates_and_order.dat", "every_byte_value.dat", "name_mark_3_1.dat",
+          "note_of_one_empty_line.dat", "note_without_end_line.dat",
+          "record_cut_short_after_team.dat", "three_warriors.dat", "three_warriors_cr_cr_lf.dat",
+          "three_warriors_crlf.dat"}) {
+        write_file(roster_file_name,
+                   read_file(fixture_path(std::string("roster/fixtures/") + name)));
+        for (const char* criterion : {"", "S*"}) {
+            roster_entry criteria;
+            criteria.name = criterion;
+            const reference_load_result expected = reference_load(records_in_file(), criteria);
+            EXPECT_EQ(load_roster(criteria).value(), expected.found_count) << name;
+            EXPECT_EQ(roster.entries, expected.entries) << name << " " << criterion;
+        }
+    }
+}
+
+TEST(load_roster, holds_texts_of_any_length_and_notes_joined_from_cr_lf_lines) {
+    // A name of 300 bytes, a note of 70,000 (past what 16 bits of place can say), then
+    // an ordinary record, all with CR LF line ends.
+    std::string long_note;
+    for (int line = 0; line < 1000; ++line)
+        long_note += std::string(69, 'a' + line % 26) + "\r\n";
+    const std::string file = "3.3\r\n" + std::string(300, 'N') + "\r\n17 3 Tall\r\nReds\r\n" +
+                             "ST Right\r\nSword\r\nLeather\r\nBash\r\n" + long_note +
+                             "***\r\nSmall\r\n5 3\r\n\r\nAB\r\n\r\n\r\n\r\nOne line\r\n***\r\n";
+    write_file(roster_file_name, file);
+    const reference_load_result expected = reference_load(records_in_file(), roster_entry{});
+    ASSERT_EQ(load_roster(roster_entry{}).value(), 2);
+    EXPECT_EQ(roster.entries, expected.entries);
+    EXPECT_EQ(roster.entries[1].note.size(), 70000u);
+    EXPECT_EQ(roster.entries[1].name, std::string(300, 'N'));
+    EXPECT_EQ(roster.entries[0].note, "One line\n");
+    // A later load replaces the entries and leaves those shared before as they were.
+    const roster_entries shared = roster.entries;
+    write_file(roster_file_name, "3.3\nOther\n1 1\n\n\n\n\n\n***\n");
+    ASSERT_EQ(load_roster(roster_entry{}).value(), 1);
+    EXPECT_EQ(shared, expected.entries);
+    EXPECT_EQ(roster.entries.front().name, "Other");
 }

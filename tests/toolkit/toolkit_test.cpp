@@ -170,10 +170,10 @@ TEST_F(toolkit_window, focus_by_the_program_and_a_window_shown_again) {
     ui_show_window(window);
     ui_run_pending();
     std::string unknown;
-    ASSERT_TRUE(ui_press_keys(window, nullptr, "x", unknown));
+    ASSERT_TRUE(ui_send_keys(window, nullptr, "x", unknown));
     EXPECT_EQ(ui_get_text(field("SHORT_STR")), "x");
     EXPECT_EQ(ui_get_text(field("LONG_STR")), "");
-    EXPECT_FALSE(ui_press_keys(window, nullptr, "Return Nonsense", unknown));
+    EXPECT_FALSE(ui_send_keys(window, nullptr, "Return Nonsense", unknown));
     EXPECT_EQ(unknown, "Nonsense");
 }
 

@@ -1,0 +1,331 @@
+// The read-only text view: an index of line starts over the bytes, and painting of only
+// the lines and columns on the screen.
+#include "toolkit/text_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+#include <climits>
+#include <limits>
+
+#include "toolkit/internal.h"
+
+namespace toolkit {
+
+namespace {
+
+// Text and selection keep this far from the view's edges.
+constexpr int margin = 4;
+
+int clamp_to_int(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX));
+}
+
+} // namespace
+
+text_view::text_view(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    set_bytes({});
+}
+
+void text_view::set_bytes(std::string bytes) {
+    // Line starts are kept in 32 bits: a text is held to 4 GiB.
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+        bytes.resize(std::numeric_limits<std::uint32_t>::max());
+    text = std::move(bytes);
+    starts.clear();
+    starts.push_back(0);
+    widest = 0;
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
+        widest = std::max(widest, end - from);
+        starts.push_back(static_cast<std::uint32_t>(end + 1));
+    }
+    widest = std::max(widest, text.size() - from);
+    cursor = anchor = 0;
+    selecting = false;
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    update_scroll_ranges();
+    viewport()->update();
+}
+
+std::string_view text_view::line(std::size_t index) const {
+    if (index >= starts.size())
+        return {};
+    std::size_t begin = starts[index];
+    std::size_t end = index + 1 < starts.size() ? starts[index + 1] - 1 : text.size();
+    return std::string_view(text).substr(begin, end - begin);
+}
+
+std::vector<std::string_view> text_view::lines_on_screen() const {
+    std::vector<std::string_view> shown;
+    std::size_t first = first_line_shown();
+    std::size_t last = std::min(starts.size(), first + lines_per_page());
+    for (std::size_t index = first; index < last; ++index)
+        shown.push_back(line(index));
+    return shown;
+}
+
+std::string text_view::selected_bytes() const {
+    if (!selecting)
+        return {};
+    std::size_t first = std::min(anchor, cursor);
+    std::size_t last = std::max(anchor, cursor);
+    std::size_t begin = starts[first];
+    std::string_view last_line = line(last);
+    std::size_t end = static_cast<std::size_t>(last_line.data() - text.data()) + last_line.size();
+    return text.substr(begin, end - begin);
+}
+
+void text_view::select_all() {
+    anchor = 0;
+    cursor = starts.size() - 1;
+    selecting = true;
+    viewport()->update();
+}
+
+void text_view::copy_selection() const {
+    if (selecting)
+        QApplication::clipboard()->setText(from_bytes(selected_bytes()));
+}
+
+int text_view::line_height() const {
+    return std::max(1, fontMetrics().lineSpacing());
+}
+
+int text_view::character_width() const {
+    return std::max(1, fontMetrics().horizontalAdvance(QChar('M')));
+}
+
+std::size_t text_view::first_line_shown() const {
+    return static_cast<std::size_t>(std::max(0, verticalScrollBar()->value()));
+}
+
+std::size_t text_view::lines_per_page() const {
+    int height = viewport()->height() - 2 * margin;
+    return static_cast<std::size_t>(std::max(1, height / line_height()));
+}
+
+std::size_t text_view::line_at(int y) const {
+    long long line = static_cast<long long>(first_line_shown()) + (y - margin) / line_height();
+    return static_cast<std::size_t>(
+        std::clamp<long long>(line, 0, static_cast<long long>(starts.size()) - 1));
+}
+
+void text_view::update_scroll_ranges() {
+    std::size_t page = lines_per_page();
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setRange(
+        0, clamp_to_int(static_cast<long long>(starts.size()) - static_cast<long long>(page)));
+    vertical->setPageStep(clamp_to_int(static_cast<long long>(page)));
+    vertical->setSingleStep(1);
+    QScrollBar* horizontal = horizontalScrollBar();
+    long long full = static_cast<long long>(widest) * character_width() + 2 * margin;
+    horizontal->setRange(0, clamp_to_int(full - viewport()->width()));
+    horizontal->setPageStep(std::max(1, viewport()->width()));
+    horizontal->setSingleStep(character_width());
+}
+
+void text_view::move_to(long long line, bool extend) {
+    long long last = static_cast<long long>(starts.size()) - 1;
+    std::size_t target = static_cast<std::size_t>(std::clamp<long long>(line, 0, last));
+    if (extend && !selecting) {
+        anchor = cursor;
+        selecting = true;
+    } else if (!extend) {
+        selecting = false;
+    }
+    cursor = target;
+    if (!extend)
+        anchor = cursor;
+    std::size_t first = first_line_shown();
+    std::size_t page = lines_per_page();
+    if (cursor < first)
+        verticalScrollBar()->setValue(clamp_to_int(static_cast<long long>(cursor)));
+    else if (cursor >= first + page)
+        verticalScrollBar()->setValue(clamp_to_int(static_cast<long long>(cursor - page + 1)));
+    viewport()->update();
+}
+
+void text_view::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    const int height = line_height();
+    const int width = character_width();
+    const int ascent = fontMetrics().ascent();
+    const int scrolled = horizontalScrollBar()->value();
+    // Only the columns on the screen are drawn: a line of a megabyte costs one screen.
+    const std::size_t first_column = static_cast<std::size_t>(scrolled / width);
+    const std::size_t columns = static_cast<std::size_t>(viewport()->width() / width + 2);
+    const int x = margin - scrolled + static_cast<int>(first_column) * width;
+    const std::size_t first = first_line_shown();
+    const std::size_t last = std::min(starts.size(), first + lines_per_page() + 1);
+    const std::size_t low = std::min(anchor, cursor), high = std::max(anchor, cursor);
+    for (std::size_t index = first; index < last; ++index) {
+        const int top = margin + static_cast<int>(index - first) * height;
+        const bool selected = selecting && index >= low && index <= high;
+        if (selected) {
+            painter.fillRect(0, top, viewport()->width(), height, palette().highlight());
+            painter.setPen(palette().color(QPalette::HighlightedText));
+        } else {
+            painter.setPen(palette().color(QPalette::Text));
+        }
+        std::string_view shown = line(index);
+        if (first_column < shown.size())
+            painter.drawText(x, top + ascent, from_bytes(shown.substr(first_column, columns)));
+        if (index == cursor && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = QRect(0, top, viewport()->width(), height);
+            focus.backgroundColor =
+                palette().color(selected ? QPalette::Highlight : QPalette::Base);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+}
+
+void text_view::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::SelectAll)) {
+        select_all();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        copy_selection();
+        return;
+    }
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const long long at = static_cast<long long>(cursor);
+    const long long page = static_cast<long long>(lines_per_page());
+    QScrollBar* horizontal = horizontalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Up:
+        move_to(at - 1, extend);
+        return;
+    case Qt::Key_Down:
+        move_to(at + 1, extend);
+        return;
+    case Qt::Key_PageUp:
+        move_to(at - page, extend);
+        return;
+    case Qt::Key_PageDown:
+        move_to(at + page, extend);
+        return;
+    case Qt::Key_Home:
+        if (control)
+            move_to(0, extend);
+        horizontal->setValue(0);
+        return;
+    case Qt::Key_End:
+        if (control)
+            move_to(static_cast<long long>(starts.size()), extend);
+        else
+            horizontal->setValue(horizontal->maximum());
+        return;
+    case Qt::Key_Left:
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return;
+    case Qt::Key_Right:
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return;
+    default:
+        // Tab, Enter and Escape go on to the window.
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void text_view::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    move_to(static_cast<long long>(line_at(event->position().toPoint().y())), extend);
+}
+
+void text_view::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton))
+        return QAbstractScrollArea::mouseMoveEvent(event);
+    move_to(static_cast<long long>(line_at(event->position().toPoint().y())), true);
+}
+
+void text_view::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    update_scroll_ranges();
+}
+
+void text_view::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        viewport()->setFont(font());
+        update_scroll_ranges();
+        viewport()->update();
+    }
+}
+
+void text_view::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void text_view::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+QSize text_view::sizeHint() const {
+    // As small as the editor it stands for: the window file gives the width it needs.
+    return {character_width() * 20 + 2 * margin + 2 * frameWidth(),
+            line_height() * 12 + 2 * margin + 2 * frameWidth()};
+}
+
+} // namespace toolkit
+
+namespace toolkit {
+
+void use_text_views(QWidget* window) {
+    for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) {
+        if (!edit->isReadOnly())
+            continue;
+        auto* view = new text_view(edit->parentWidget());
+        view->setObjectName(edit->objectName());
+        view->setAccessibleName(edit->accessibleName());
+        view->setAccessibleDescription(edit->accessibleDescription());
+        view->setToolTip(edit->toolTip());
+        view->setWhatsThis(edit->whatsThis());
+        view->setSizePolicy(edit->sizePolicy());
+        view->setMinimumSize(edit->minimumSize());
+        view->setMaximumSize(edit->maximumSize());
+        view->setEnabled(edit->isEnabled());
+        if (edit->testAttribute(Qt::WA_SetFont))
+            view->setFont(edit->font());
+        for (const QByteArray& name : edit->dynamicPropertyNames())
+            view->setProperty(name.constData(), edit->property(name.constData()));
+        // The view takes the field's place in its layout and in the order of Tab.
+        QWidget* parent = edit->parentWidget();
+        if (parent != nullptr && parent->layout() != nullptr)
+            delete parent->layout()->replaceWidget(edit, view);
+        else
+            view->setGeometry(edit->geometry());
+        QWidget::setTabOrder(edit, view);
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->buddy() == edit)
+                label->setBuddy(view);
+        delete edit;
+    }
+}
+
+} // namespace toolkit
