@@ -22,7 +22,10 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 # UBSan on its own exits with status 1 after a report; abort_on_error makes it abort as
 # ASan does, so no report can pass for an expected exit status of 1.
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
-(cd "$root/build-sanitize" && ctest --output-on-failure -j2)
+# The million-record run checks scale and whole results, which the plain run above does;
+# under the sanitizers it would take five minutes of two cores for paths the smaller
+# rosters of the same tests already walk, so it is left to the plain run.
+(cd "$root/build-sanitize" && GTEST_FILTER='-million_records.*' ctest --output-on-failure -j2)
 
 # The fuzz targets, built with Clang: each reads its seeds and the inputs that once made
 # it fail (fuzz/corpus), so the checks of the fuzzing still hold. fuzz/run.sh fuzzes.
