@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -49,7 +50,11 @@ std::string warrior_file_path(std::string_view stem) {
     return std::string(warriors_folder) + "/" + std::string(stem) + ".txt";
 }
 
-std::string existing_warrior_file(std::string_view stem) {
+namespace {
+
+// The file of the stem in warriors/: the exact name, else the first name, in byte order,
+// that differs from it in ASCII letter case only.
+std::optional<std::string> file_of_stem(std::string_view stem) {
     const std::string exact = warrior_file_path(stem);
     std::error_code error;
     if (std::filesystem::is_regular_file(exact, error))
@@ -64,5 +69,24 @@ std::string existing_warrior_file(std::string_view stem) {
             (found.empty() || name < found))
             found = name;
     }
-    return found.empty() ? exact : std::string(warriors_folder) + "/" + found;
+    if (found.empty())
+        return std::nullopt;
+    return std::string(warriors_folder) + "/" + found;
+}
+
+} // namespace
+
+std::string existing_warrior_file(std::string_view stem) {
+    if (std::optional<std::string> found = file_of_stem(stem))
+        return *found;
+#ifndef _WIN32
+    // A folder written before device names were avoided may hold "Con.txt" for a warrior
+    // whose stem is now "Con_": on a system where that name is an ordinary file, it stays
+    // his file, read, rewritten and deleted in place, so nothing of it is lost.
+    if (stem.size() > 1 && stem.back() == '_' &&
+        is_reserved_device_name(stem.substr(0, stem.size() - 1)))
+        if (std::optional<std::string> older = file_of_stem(stem.substr(0, stem.size() - 1)))
+            return *older;
+#endif
+    return warrior_file_path(stem);
 }

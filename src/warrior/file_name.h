@@ -30,5 +30,7 @@ std::string warrior_file_path(std::string_view stem);
 // The existing file of that stem: "warriors/<stem>.txt" when it is there, otherwise a
 // regular file of `warriors` whose name matches "<stem>.txt" regardless of letter case
 // (the first in byte order of several), otherwise warrior_file_path(stem). Files copied
-// from systems that ignore letter case keep whatever case they had there.
+// from systems that ignore letter case keep whatever case they had there. Where a device
+// name is an ordinary file name (not on Windows), a stem "Con_" with no file of its own
+// finds "Con.txt" of a folder written before device names were avoided.
 std::string existing_warrior_file(std::string_view stem);

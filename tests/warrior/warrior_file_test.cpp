@@ -235,6 +235,25 @@ TEST(warrior_file, a_warrior_named_after_a_device_gets_a_file_that_opens) {
     }
 }
 
+#ifndef _WIN32
+// A folder written before device names were avoided holds "Con.txt": where that is an
+// ordinary file it stays the warrior's file, rewritten in place, and no second file comes.
+TEST(warrior_file, an_older_file_named_after_a_device_stays_the_warriors_file) {
+    warrior_detail detail = new_warrior_detail();
+    detail.name = "Con";
+    detail.team = "first";
+    ASSERT_TRUE(succeeded(write_warrior_file(detail)));
+    std::filesystem::rename("warriors/Con_.txt", "warriors/Con.txt");
+    EXPECT_EQ(existing_warrior_file(file_base_name("Con")), "warriors/Con.txt");
+    detail.team = "second";
+    ASSERT_TRUE(succeeded(write_warrior_file(detail)));
+    EXPECT_FALSE(std::filesystem::exists("warriors/Con_.txt"));
+    warrior_detail back = new_warrior_detail();
+    ASSERT_TRUE(read_warrior_file(file_base_name("Con"), back));
+    EXPECT_EQ(back.team.str(), "second");
+}
+#endif
+
 TEST(warrior_file, writes_nothing_for_a_name_that_gives_no_file) {
     for (const char* name : {"", "G", "Not found!", ". .", ":,", "/"}) {
         warrior_detail detail = new_warrior_detail();
