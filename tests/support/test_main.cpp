@@ -5,11 +5,10 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "app/state_reset.h"
+#include "support/fresh_directory.h"
 #include "toolkit/driver.h"
 #include "toolkit/toolkit.h"
 
@@ -23,32 +22,6 @@ void remove_shown_windows() {
             ui_remove_window(window);
 }
 
-class fresh_directory_listener : public testing::EmptyTestEventListener {
-    std::filesystem::path origin_;
-    std::filesystem::path directory_;
-
-    void OnTestStart(const testing::TestInfo& info) override {
-        origin_ = std::filesystem::current_path();
-        std::random_device random;
-        directory_ =
-            std::filesystem::temp_directory_path() /
-            ("tq-test-" + std::string(info.name()).substr(0, 40) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(directory_);
-        std::filesystem::current_path(directory_);
-        reset_program_state();
-    }
-
-    void OnTestEnd(const testing::TestInfo&) override {
-        remove_shown_windows();
-        reset_program_state();
-        std::filesystem::current_path(origin_);
-        std::error_code ignored;
-        std::filesystem::permissions(directory_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(directory_, ignored);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +33,10 @@ int main(int argc, char** argv) {
     ui_open_display(argc, argv);
     // The windows come from the build's TQ.DAT whatever the working directory.
     ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
-    testing::UnitTest::GetInstance()->listeners().Append(new fresh_directory_listener);
+    testing::UnitTest::GetInstance()->listeners().Append(
+        new fresh_directory_listener(reset_program_state, [] {
+            remove_shown_windows();
+            reset_program_state();
+        }));
     return RUN_ALL_TESTS();
 }
