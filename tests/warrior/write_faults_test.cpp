@@ -13,6 +13,16 @@
 #include "warrior/warrior_file.h"
 #include "warrior/warrior_state.h"
 
+namespace {
+
+// The file every rewrite here is to keep whole: Grim's, as version 3.3 wrote it.
+void put_old_warrior_file() {
+    std::filesystem::create_directories("warriors");
+    write_file("warriors/Grim.txt", read_file(fixture_path("warrior/fixtures/version_3_3.txt")));
+}
+
+} // namespace
+
 TEST(write_faults, write_warrior_file_leaves_the_old_file_whole) {
     warrior_detail detail = new_warrior_detail();
     detail.name = "Grim";
@@ -25,12 +35,7 @@ TEST(write_faults, write_warrior_file_leaves_the_old_file_whole) {
     expect_rewrite_survives(
         {
             .path = "warriors/Grim.txt",
-            .prepare =
-                [] {
-                    std::filesystem::create_directories("warriors");
-                    write_file("warriors/Grim.txt",
-                               read_file(fixture_path("warrior/fixtures/version_3_3.txt")));
-                },
+            .prepare = [] { put_old_warrior_file(); },
             .rewrite = [&] { return write_warrior_file(detail); },
             .message = "Error 110 - could not open file 'warriors/Grim.txt' for writing",
             // The file is short: the disk is full to the last byte.
@@ -50,9 +55,7 @@ TEST(write_faults, a_failed_done_keeps_the_personal_screen_and_what_was_typed) {
             .path = "warriors/Grim.txt",
             .prepare =
                 [] {
-                    std::filesystem::create_directories("warriors");
-                    write_file("warriors/Grim.txt",
-                               read_file(fixture_path("warrior/fixtures/version_3_3.txt")));
+                    put_old_warrior_file();
                     // A fresh screen each run: the last one kept its edits.
                     release_warrior_detail();
                     ui_remove_window(warrior_screen.personal_window);
