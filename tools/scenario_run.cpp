@@ -2,12 +2,15 @@
 #include "scenario_run.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
+#include <string_view>
 
 #include "app/startup.h"
 #include "toolkit/driver.h"
@@ -296,6 +299,35 @@ int run_scenario_steps(const std::vector<scenario_step>& steps, const std::strin
     return 0;
 }
 
+namespace {
+
+// The scenario driver always runs on the off-screen display. Its screen is one of
+// 1920 by 1200, as a desktop's, unless the environment names an off-screen display of
+// its own ("offscreen:configfile=FILE", a screen of another size, as the tests of small
+// screens give).
+void open_offscreen_display(char** argv) {
+    const char* asked = std::getenv("QT_QPA_PLATFORM");
+    std::filesystem::path screen;
+    if (asked == nullptr || std::string_view(asked).rfind("offscreen:", 0) != 0) {
+        screen = std::filesystem::temp_directory_path() /
+                 ("tq-screen-" + std::to_string(std::random_device{}()) + ".json");
+        std::ofstream(screen) << "{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, "
+                                 "\"width\": 1920, \"height\": 1200, \"logicalDpi\": 96, "
+                                 "\"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.string()).c_str(), 1);
+    }
+    ui_use_temporary_settings();
+    int display_argc = 1;
+    ui_open_display(display_argc, argv);
+    // The display has read its screen: the file is of no more use.
+    if (!screen.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(screen, ignored);
+    }
+}
+
+} // namespace
+
 int read_scenario(int argc, char** argv, std::vector<scenario_step>& steps,
                   std::string& file_name) {
     file_name = argc > 1 ? argv[1] : "-";
@@ -314,10 +346,6 @@ int read_scenario(int argc, char** argv, std::vector<scenario_step>& steps,
         return 2;
     }
     steps = std::move(scenario.steps);
-    // The scenario driver always runs on the off-screen display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ui_use_temporary_settings();
-    int display_argc = 1;
-    ui_open_display(display_argc, argv);
+    open_offscreen_display(argv);
     return 0;
 }

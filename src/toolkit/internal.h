@@ -3,6 +3,7 @@
 // edge. Only the toolkit includes this header.
 #pragma once
 
+#include <QLabel>
 #include <QList>
 #include <QListWidgetItem>
 #include <QPointer>
@@ -80,6 +81,9 @@ bool any_window_shown();
 // Accessible names from labels, Enter and Escape, and widths in characters, for a
 // window just loaded (presentation.cpp).
 void prepare_presentation(QWidget* window);
+// A label's text: set, and read whole, also where the label shows it elided.
+void set_label_text(QLabel* label, const QString& text);
+QString label_text(const QLabel* label);
 // Widens a window not yet shown so that its title bar shows the title whole.
 void fit_to_title(QWidget* window);
 // Makes a field with the property `columns` that many characters of its font wide.

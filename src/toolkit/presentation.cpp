@@ -9,9 +9,14 @@
 //                                     for windows that have no closing button.
 //   columns (int, on a text field)    the field is at least this many characters of
 //                                     its font wide (again after ui_use_fixed_font).
+//   elide (bool, on a label)          the label never widens its window: a text longer
+//                                     than its width ends in "...", and its tooltip
+//                                     then holds the whole text.
 // (closeCallback, on a window, names the action run when it is closed: windows.cpp.)
 // A window opens wide enough for the title bar to show its title whole (placement.cpp).
-// The button marked `default` is pressed by Enter, as in a dialog.
+// The button marked `default` is pressed by Enter, as in a dialog; the default button's
+// frame follows the input focus to the button Enter presses from there (the focused
+// button, or the one whose action a field with an action of its own runs on Enter).
 #include "toolkit/internal.h"
 
 #include <QAbstractItemView>
@@ -29,6 +34,12 @@ namespace {
 const char* const escape_property = "escape";
 const char* const escape_closes_property = "escapeCloses";
 const char* const columns_property = "columns";
+const char* const elide_property = "elide";
+const char* const whole_text_property = "tqWholeText";
+const char* const own_tooltip_property = "tqOwnToolTip";
+// The button the window file marks `default`: the one Enter presses from a field without
+// an action, whichever button shows the default frame at the moment.
+const char* const marked_default_property = "tqMarkedDefault";
 
 // A label's text as a screen reader should say it: "Si&ze:" is "Size", "&&" one "&".
 QString spoken_label(const QString& text) {
@@ -69,7 +80,48 @@ bool is_escape_button(const QPushButton* button) {
 }
 
 bool is_default_button(const QPushButton* button) {
-    return button->isDefault();
+    return button->property(marked_default_property).toBool();
+}
+
+// The button that Enter presses with the input focus in `focus`: the focused button
+// itself; for a one-line field that runs an action of its own on Enter, the button of the
+// window with that action (none when no button has it); otherwise the marked default.
+QPushButton* button_enter_presses(QWidget* window, QWidget* focus) {
+    if (auto* button = qobject_cast<QPushButton*>(focus))
+        return button;
+    if (qobject_cast<QLineEdit*>(focus) != nullptr && focus->property("callback").isValid()) {
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->property("callback") == focus->property("callback") &&
+                button->property("value") == focus->property("value"))
+                return button;
+        return nullptr;
+    }
+    return marked_button(window, is_default_button);
+}
+
+// Moves the default frame to the button Enter presses from the field that has the focus.
+void show_default_for(QWidget* focus) {
+    QWidget* window = focus->window();
+    if (qobject_cast<QDialog*>(window) != nullptr)
+        return;
+    QPushButton* pressed = button_enter_presses(window, focus);
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->isDefault() != (button == pressed))
+            button->setDefault(button == pressed);
+}
+
+// A label marked `elide` shows as much of its whole text as its width allows.
+void elide_label(QLabel* label) {
+    const QString whole = label->property(whole_text_property).toString();
+    const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
+    const QString shown = label->fontMetrics().elidedText(whole, Qt::ElideRight, std::max(room, 0));
+    label->setText(shown);
+    label->setToolTip(shown == whole ? label->property(own_tooltip_property).toString() : whole);
+}
+
+bool is_eliding(const QObject* object) {
+    return qobject_cast<const QLabel*>(object) != nullptr &&
+           object->property(elide_property).toBool();
 }
 
 // Enter and Escape reach the window when the field they were typed into does not use
@@ -78,6 +130,10 @@ bool is_default_button(const QPushButton* button) {
 class key_watcher : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+            show_default_for(static_cast<QWidget*>(watched));
+        if (event->type() == QEvent::Resize && is_eliding(watched))
+            elide_label(static_cast<QLabel*>(watched));
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return QObject::eventFilter(watched, event);
         auto* widget = static_cast<QWidget*>(watched);
@@ -202,12 +258,35 @@ void fit_to_title(QWidget* window) {
         window->resize(width, size.height());
 }
 
+void set_label_text(QLabel* label, const QString& text) {
+    if (!is_eliding(label)) {
+        label->setText(text);
+        return;
+    }
+    label->setProperty(whole_text_property, text);
+    elide_label(label);
+}
+
+QString label_text(const QLabel* label) {
+    return is_eliding(label) ? label->property(whole_text_property).toString() : label->text();
+}
+
 void prepare_presentation(QWidget* window) {
     name_fields_after_labels(window);
     window->installEventFilter(keys());
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        button->setProperty(marked_default_property, button->isDefault());
     for (QWidget* child : window->findChildren<QWidget*>()) {
         child->installEventFilter(keys());
         fit_to_columns(child);
+        if (auto* label = qobject_cast<QLabel*>(child); label != nullptr && is_eliding(label)) {
+            // Its width is the window's to give: the text never asks for more.
+            label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+            label->setMinimumWidth(0);
+            label->setWordWrap(false);
+            label->setProperty(own_tooltip_property, label->toolTip());
+            set_label_text(label, label->text());
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 //
 // The window file gives a table these properties:
 //   heads (string list)  the column heads, in order
-//   widths (string)      the columns' widths in characters, separated by blanks
+//   widths (string)      the columns' least widths in characters, separated by blanks:
+//                        beyond them each column is as wide as its head, with room for
+//                        the mark of the order, and as its widest cell
 //   barColumn (int)      a column (from 1) whose cells hold a share from 0 to 100, shown
 //                        as a horizontal bar
 // The program gives a table the function that a click on a column head calls
@@ -14,12 +16,14 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -101,12 +105,51 @@ row_model* model_of(const ui_object* table) {
     return view == nullptr ? nullptr : dynamic_cast<row_model*>(view->model());
 }
 
-void set_column_widths(QTableView* view) {
-    std::istringstream widths(view->property(widths_property).toString().toStdString());
-    const int character = view->fontMetrics().averageCharWidth();
-    int column = 0;
-    for (int width; widths >> width && column < view->model()->columnCount(); ++column)
-        view->horizontalHeader()->resizeSection(column, width * character + 12);
+// The rows whose cells a column's width is measured on: every row of a table of a few
+// thousand, else as many spread evenly from the first to the last, so that a table of a
+// million rows is measured as fast as a small one.
+std::vector<int> measured_rows(int row_count) {
+    constexpr int measured = 2000;
+    std::vector<int> rows;
+    if (row_count <= measured) {
+        for (int row = 0; row < row_count; ++row)
+            rows.push_back(row);
+        return rows;
+    }
+    for (int i = 0; i < measured; ++i)
+        rows.push_back(static_cast<int>(1LL * i * (row_count - 1) / (measured - 1)));
+    return rows;
+}
+
+// Sizes every column to its contents: at least its `widths` in characters, as wide as
+// its head with the mark of the order beside it (shown or not, so that sorting never
+// cuts a head), and as its widest cell, so that no number is cut short. A column of long
+// texts stops at a width a person can still take in, and shows the rest elided.
+void size_columns(QTableView* view) {
+    QAbstractItemModel* model = view->model();
+    QHeaderView* heads = view->horizontalHeader();
+    const QFontMetrics metrics = view->fontMetrics();
+    const int character = metrics.averageCharWidth();
+    // The cell's margins either side of its text, and the grid line.
+    const int padding =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 4;
+    const int widest = 40 * character;
+    std::istringstream least_widths(view->property(widths_property).toString().toStdString());
+    const bool sort_mark_shown = heads->isSortIndicatorShown();
+    heads->setSortIndicatorShown(true);
+    const std::vector<int> rows = measured_rows(model->rowCount());
+    for (int column = 0; column < model->columnCount(); ++column) {
+        int width = heads->sectionSizeHint(column);
+        if (int least = 0; least_widths >> least)
+            width = std::max(width, least * character + padding);
+        int cells = 0;
+        for (int row : rows)
+            cells = std::max(
+                cells, metrics.horizontalAdvance(model->index(row, column).data().toString()));
+        width = std::max(width, std::min(cells + padding, widest));
+        heads->resizeSection(column, width);
+    }
+    heads->setSortIndicatorShown(sort_mark_shown);
 }
 
 } // namespace
@@ -130,7 +173,7 @@ void prepare_tables(ui_window* window) {
         heads->setSectionResizeMode(QHeaderView::Interactive);
         heads->setStretchLastSection(true);
         heads->setHighlightSections(false);
-        set_column_widths(view);
+        size_columns(view);
         if (int bar = view->property(bar_column_property).toInt(); bar > 0)
             view->setItemDelegateForColumn(bar - 1, new bar_delegate(view));
         heads->setSectionsClickable(false);
@@ -167,8 +210,8 @@ void ui_set_table_rows(ui_object* table, const void* rows, int row_count, ui_cel
         return;
     auto* view = static_cast<QTableView*>(table->widget);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    set_column_widths(view);
     model->set_rows(rows, row_count, cell);
+    size_columns(view);
 }
 
 int ui_table_clicked_column(const ui_object* table) {

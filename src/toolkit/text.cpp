@@ -41,7 +41,7 @@ QString screen_text_of(const ui_object* field) {
     if (auto* view = dynamic_cast<toolkit::text_view*>(widget))
         return toolkit::from_bytes(view->bytes());
     if (auto* label = qobject_cast<QLabel*>(widget))
-        return label->text();
+        return toolkit::label_text(label);
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->text();
     if (auto* combo = qobject_cast<QComboBox*>(widget))
@@ -85,7 +85,7 @@ void set_screen_text(ui_object* field, const QString& text) {
         document->setPlainText(shown);
         plain->setDocument(document);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text);
+        toolkit::set_label_text(label, text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
