@@ -23,6 +23,10 @@ foreach(tool ${PROGRAM} ${LAUNCHER})
     expect(2 "^${name}: give one option at a time" ${tool} --help --version)
 endforeach()
 expect(2 "^tq: unexpected argument 'tqd.dat'" ${PROGRAM} tqd.dat)
+# "--" ends the options: alone it runs the program (which then finds no screen), and
+# what follows it is an argument, never an option.
+expect(1 "^tq: there is no screen" ${PROGRAM} --)
+expect(2 "^tq: unexpected argument '--help'" ${PROGRAM} -- --help)
 expect(2 "^tq-launch: one game folder at most" ${LAUNCHER} one two)
 
 if(failed)

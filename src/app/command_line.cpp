@@ -10,7 +10,7 @@
 namespace {
 
 const char* const help_text =
-    "Usage: tq [--help | --version]\n"
+    "Usage: tq [--help | --version | --]\n"
     "Warrior roster: a roster of warriors and of the opponents they meet, analysed by the\n"
     "dueling game's rules.\n"
     "\n"
@@ -19,7 +19,8 @@ const char* const help_text =
     "stylesk.dat, and info.dat. tq-launch prepares a game folder and starts it there.\n"
     "\n"
     "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+    "  --version  show the version and exit\n"
+    "  --         the end of the options, as every command takes it\n";
 
 bool is_known(std::string_view argument) {
     return argument == "--help" || argument == "-h" || argument == "--version";
@@ -32,6 +33,15 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::o
     if (argc < 2 || argv == nullptr)
         return std::nullopt;
     std::string_view first = argv[1] == nullptr ? "" : argv[1];
+    // "--" ends the options: what follows is no option, and the program takes no file.
+    if (first == "--") {
+        if (argc == 2)
+            return std::nullopt;
+        err << "tq: unexpected argument '" << (argv[2] == nullptr ? "" : argv[2])
+            << "': the program takes no file names\n"
+            << "Try 'tq --help' for more information.\n";
+        return exit_usage;
+    }
     if (argc == 2 && (first == "--help" || first == "-h")) {
         out << help_text;
         return 0;

@@ -156,7 +156,9 @@ int run_purge(ui_object*, ui_event*, int code) {
     ui_set_busy_cursor(true);
     const result_of<purge_counts> purged = purge_roster();
     ui_set_busy_cursor(false);
-    if (!report_if_failed(purged.status()))
+    if (!report_if_failed(purged.status(),
+                          "Nothing was purged: press Purge duplicates again once tqd.dat can be "
+                          "read and the game folder written."))
         return code;
     const purge_counts& counts = purged.value();
     show_status("Purged: " + counted(counts.removed, "duplicate", "duplicates") + " removed, " +

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLockFile>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -132,13 +133,38 @@ QRect frame_of(const QWidget* widget, const QMargins& margins) {
                                                  margins.top() + margins.bottom())));
 }
 
+// The row of buttons at the foot of a window's layout, taken out of it; null when the
+// layout ends otherwise.
+QLayout* take_button_row(QLayout* layout) {
+    if (layout->count() == 0)
+        return nullptr;
+    QLayout* row = layout->itemAt(layout->count() - 1)->layout();
+    if (row == nullptr || row->count() == 0)
+        return nullptr;
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget* widget = row->itemAt(i)->widget();
+        if (row->itemAt(i)->spacerItem() == nullptr && qobject_cast<QPushButton*>(widget) == nullptr)
+            return nullptr;
+    }
+    layout->takeAt(layout->count() - 1);
+    return row;
+}
+
 // Puts the window's layout inside a scroll area that fills it, so that the window can be
-// smaller than its fields need; done once, when a window would not fit its screen.
+// smaller than its fields need; done once, when a window would not fit its screen. The
+// row of buttons at its foot stays below the area, always in sight.
 void make_scrollable(QWidget* widget) {
     QLayout* layout = widget->layout();
     if (layout == nullptr || widget->property(scrolled_property).toBool())
         return;
     widget->setProperty(scrolled_property, true);
+    const QMargins margins = layout->contentsMargins();
+    // Moving the fields into the area moves them to the end of the order of Tab; it is
+    // put back as the window file gives it.
+    QList<QWidget*> tab_order;
+    for (QWidget* next = widget->nextInFocusChain(); next != widget; next = next->nextInFocusChain())
+        tab_order << next;
+    QLayout* buttons = take_button_row(layout);
     auto* contents = new QWidget;
     // Taking the layout from the window moves its fields into `contents` with it.
     contents->setLayout(layout);
@@ -152,6 +178,17 @@ void make_scrollable(QWidget* widget) {
     auto* outer = new QVBoxLayout(widget);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);
+    if (buttons != nullptr) {
+        auto* foot = new QVBoxLayout;
+        foot->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+        foot->addLayout(buttons);
+        outer->addLayout(foot);
+    }
+    for (qsizetype i = 1; i < tab_order.size(); ++i)
+        QWidget::setTabOrder(tab_order[i - 1], tab_order[i]);
+    // The least size the fields' layout gave the window is the scroll area's to bear now.
+    widget->setMinimumSize(0, 0);
+    outer->activate();
 }
 
 // Makes the window no larger than `room` less its frame: as small as its layout allows,

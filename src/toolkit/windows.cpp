@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -486,6 +487,19 @@ void focus_quietly(QWidget* widget) {
     focus_by_program = false;
 }
 
+// Sizes a window to its contents, with no more height than its texts need at its width:
+// a message whose lines wrap would otherwise keep the height its lines take when narrower,
+// a band of nothing above its button.
+void fit_height_to_text(QWidget* widget) {
+    widget->adjustSize();
+    QLayout* layout = widget->layout();
+    if (layout == nullptr || !layout->hasHeightForWidth())
+        return;
+    const int height = layout->totalHeightForWidth(widget->width());
+    if (height > 0 && height < widget->height())
+        widget->resize(widget->width(), std::max(height, widget->minimumHeight()));
+}
+
 } // namespace
 
 void ui_show_window(ui_window* window) {
@@ -510,7 +524,7 @@ void ui_show_window_over(ui_window* window, ui_window* about) {
         return;
     if (toolkit::alive(about) && about != window && about->widget->isVisible()) {
         QWidget* widget = window->widget;
-        widget->adjustSize();
+        fit_height_to_text(widget);
         QRect over = about->widget->frameGeometry();
         widget->move(over.center() - QPoint(widget->width() / 2, widget->height() / 2));
         widget->winId();

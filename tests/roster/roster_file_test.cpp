@@ -236,10 +236,13 @@ TEST(run_purge, purges_on_select_only_and_restores_the_cursor) {
     EXPECT_FALSE(ui_busy_cursor());
 }
 
+// The detail says what failed and, as every file error does, what to do about it.
 TEST(run_purge, reports_the_failure_the_purge_returns_with_its_detail) {
     EXPECT_EQ(run_purge(nullptr, nullptr, EVENT_SELECT), EVENT_SELECT);
     EXPECT_EQ(last_error_message(), "Error 111 - Could not read tqd.dat");
-    EXPECT_EQ(last_error_detail(), "tqd.dat: No such file or directory");
+    EXPECT_EQ(last_error_detail(), "tqd.dat: No such file or directory\nNothing was purged: press "
+                                   "Purge duplicates again once tqd.dat can be read and the game "
+                                   "folder written.");
     EXPECT_EQ(error_state.code, 0);
     EXPECT_FALSE(ui_busy_cursor());
 }
