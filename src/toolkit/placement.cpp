@@ -143,7 +143,8 @@ QLayout* take_button_row(QLayout* layout) {
         return nullptr;
     for (int i = 0; i < row->count(); ++i) {
         QWidget* widget = row->itemAt(i)->widget();
-        if (row->itemAt(i)->spacerItem() == nullptr && qobject_cast<QPushButton*>(widget) == nullptr)
+        if (row->itemAt(i)->spacerItem() == nullptr &&
+            qobject_cast<QPushButton*>(widget) == nullptr)
             return nullptr;
     }
     layout->takeAt(layout->count() - 1);
@@ -162,7 +163,8 @@ void make_scrollable(QWidget* widget) {
     // Moving the fields into the area moves them to the end of the order of Tab; it is
     // put back as the window file gives it.
     QList<QWidget*> tab_order;
-    for (QWidget* next = widget->nextInFocusChain(); next != widget; next = next->nextInFocusChain())
+    for (QWidget* next = widget->nextInFocusChain(); next != widget;
+         next = next->nextInFocusChain())
         tab_order << next;
     QLayout* buttons = take_button_row(layout);
     auto* contents = new QWidget;

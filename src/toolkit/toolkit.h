@@ -76,6 +76,9 @@ std::string ui_window_name(const ui_window* window);
 // Sets the text of the window's title bar (the system's bytes).
 void ui_set_window_title(ui_window* window, std::string_view title);
 
+// Sets the title from a text in UTF-8, as the system gives file and folder names.
+void ui_set_window_title_utf8(ui_window* window, std::string_view title);
+
 // The child of the window whose string ID is `id`, or null.
 ui_object* ui_find_field(ui_window* window, std::string_view id);
 
@@ -92,6 +95,15 @@ void ui_set_whole_text(ui_object* field, std::string&& text, int max_length);
 inline void ui_set_whole_text(ui_object* field, const char* text, int max_length) {
     ui_set_whole_text(field, std::string_view(text), max_length);
 }
+// Enables or disables a field or button: a disabled button cannot be pressed. Null does
+// nothing.
+void ui_set_enabled(ui_object* field, bool enabled);
+bool ui_enabled(const ui_object* field);
+// Calls `changed` with the field each time the person changes its text (typing, pasting,
+// deleting); never when the program sets it. A second call replaces the first.
+using ui_change_function = void (*)(ui_object* field);
+void ui_on_text_changed(ui_object* field, ui_change_function changed);
+
 // A field's maximum length in bytes (0 when the field has none).
 int ui_max_length(const ui_object* field);
 

@@ -10,8 +10,8 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontDatabase>
-#include <QLineEdit>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -441,6 +441,30 @@ void ui_set_window_title(ui_window* window, std::string_view title) {
     if (window == nullptr)
         return;
     window->widget->setWindowTitle(toolkit::from_bytes(title));
+}
+
+void ui_set_window_title_utf8(ui_window* window, std::string_view title) {
+    if (toolkit::alive(window))
+        window->widget->setWindowTitle(
+            QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+}
+
+void ui_set_enabled(ui_object* field, bool enabled) {
+    if (field != nullptr && field->widget != nullptr && field->line == nullptr)
+        field->widget->setEnabled(enabled);
+}
+
+bool ui_enabled(const ui_object* field) {
+    return field != nullptr && field->widget != nullptr && field->widget->isEnabled();
+}
+
+void ui_on_text_changed(ui_object* field, ui_change_function changed) {
+    auto* line_edit = field == nullptr ? nullptr : qobject_cast<QLineEdit*>(field->widget);
+    if (line_edit == nullptr)
+        return;
+    // textEdited comes from the person only, never from setText.
+    QObject::disconnect(line_edit, &QLineEdit::textEdited, nullptr, nullptr);
+    QObject::connect(line_edit, &QLineEdit::textEdited, [field, changed] { changed(field); });
 }
 
 ui_object* ui_find_field(ui_window* window, std::string_view id) {

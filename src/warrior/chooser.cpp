@@ -6,6 +6,7 @@
 #include <fstream>
 #include <new>
 #include <system_error>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/fields.h"
@@ -97,29 +98,43 @@ int show_dialog(ui_object*, ui_event*, int code) {
     return code;
 }
 
-int get_dialog(ui_object* object, ui_event*, int code) {
-    if (code != EVENT_SELECT)
-        return code;
-    const std::string label = ui_get_text(object);
-    ui_window* chooser = ui_parent_window(object) != nullptr ? ui_parent_window(object)
-                                                             : warrior_screen.dialog_window;
-    if (label == cancel_label) {
-        ui_remove_window(chooser);
-        return code;
-    }
-    // The chooser stays open over the question, for the choice to be made again.
-    if (ask_about_unsaved_personal())
-        return code;
+namespace {
+
+// Reads the warrior of the label into a new record and shows it on the personal screen;
+// the chooser goes.
+void open_chosen_warrior() {
+    if (!warrior_screen.chosen_label)
+        return;
+    const std::string label = *std::exchange(warrior_screen.chosen_label, std::nullopt);
     try {
         current_warrior = new_warrior_detail();
     } catch (const std::bad_alloc&) {
         report_error(1, "No memory for getx in get_dialog()");
-        return code;
+        return;
     }
     if (!read_warrior_file(file_base_name(label), *current_warrior))
         current_warrior->name = "Not found!";
     set_personal();
-    ui_remove_window(chooser);
+    ui_remove_window(warrior_screen.dialog_window);
     ui_show_window(warrior_screen.personal_window);
+}
+
+} // namespace
+
+int get_dialog(ui_object* object, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    const std::string label = ui_get_text(object);
+    if (ui_parent_window(object) != nullptr)
+        warrior_screen.dialog_window = ui_parent_window(object);
+    if (label == cancel_label) {
+        ui_remove_window(warrior_screen.dialog_window);
+        return code;
+    }
+    warrior_screen.chosen_label = label;
+    // Over unsaved edits the chooser stays open while the question is asked: Save or
+    // Discard opens the warrior chosen, Cancel leaves both screens as they were.
+    if (!ask_about_unsaved_personal(open_chosen_warrior))
+        open_chosen_warrior();
     return code;
 }

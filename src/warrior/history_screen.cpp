@@ -87,8 +87,8 @@ int show_hist(ui_object*, ui_event*, int code) {
     history_page page = top_page(current_warrior->fights);
     write_rows(show_page(page));
     warrior_screen.history_page = mark_page(current_warrior->fights, page);
-    show_warrior_in_title(warrior_screen.history_window, *current_warrior);
     ui_show_window(warrior_screen.history_window);
+    show_warrior_titles();
     return code;
 }
 

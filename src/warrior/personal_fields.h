@@ -9,6 +9,9 @@
 
 // The warrior's name; the question before a deletion names him from it too.
 inline constexpr std::string_view personal_name_field = "P_NAMESTR";
+// His arena and ID; with the name, the titles of his screens follow them.
+inline constexpr std::string_view personal_arena_field = "P_ARENASTR";
+inline constexpr std::string_view personal_id_field = "P_IDSTR";
 inline constexpr std::array<std::string_view, 7> base_stat_fields = {
     "P_STR_BASE", "P_CON_BASE", "P_SZ_BASE", "P_WT_BASE", "P_WL_BASE", "P_SP_BASE", "P_DF_BASE"};
 inline constexpr std::array<std::string_view, 7> current_stat_fields = {
@@ -26,8 +29,8 @@ inline constexpr std::array<std::string_view, 6> skill_rating_fields = {
 template <class Detail, class Visit> void visit_personal_fields(Detail& detail, Visit&& visit) {
     visit(personal_name_field, detail.name);
     visit("P_TEAMSTR", detail.team);
-    visit("P_IDSTR", detail.id);
-    visit("P_ARENASTR", detail.arena);
+    visit(personal_id_field, detail.id);
+    visit(personal_arena_field, detail.arena);
     visit("P_STYLESTR", detail.style);
     visit("P_HANDED_STR", detail.handed);
     for (std::size_t i = 0; i < base_stat_fields.size(); ++i)

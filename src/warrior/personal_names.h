@@ -18,6 +18,10 @@ inline constexpr std::string_view skill_total_field = "P_TOTALSTR";
 inline constexpr std::array<std::string_view, skill_count> effective_level_fields = {
     "ATT_SKI", "DEC_SKI", "DEF_SKI", "INI_SKI", "PAR_SKI", "RIP_SKI"};
 
+// PERSONAL_WINDOW's Delete file button: enabled while the name typed gives a warrior
+// file that exists, the one it deletes.
+inline constexpr std::string_view delete_file_button = "DELETE_BUTTON";
+
 // CONFIRM_WINDOW: the question "Delete <name>?"; its two buttons both have the action
 // delete_button, the one that deletes with the value 1.
 inline constexpr std::string_view delete_question_field = "DELETE_STRING";

@@ -2,9 +2,11 @@
 // opening it empty and closing it with the record saved.
 #include "warrior/personal_screen.h"
 
+#include <filesystem>
 #include <new>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/fields.h"
@@ -58,6 +60,34 @@ void set_derived_fields(const personal_figures& figures) {
                        figures.effective[skill]);
 }
 
+// Delete file acts on the file the name typed gives: it is enabled while that file is
+// there, so a new warrior's screen has nothing to delete.
+void enable_delete_file() {
+    ui_window* window = warrior_screen.personal_window;
+    const std::string name = get_field_text(window, personal_name_field);
+    warrior_detail named;
+    named.name = name;
+    std::error_code ignored;
+    ui_set_enabled(
+        ui_find_field(window, delete_file_button),
+        name_gives_file(named) &&
+            std::filesystem::exists(existing_warrior_file(file_base_name(name)), ignored));
+}
+
+void follow_typed_name(ui_object*) {
+    show_warrior_titles();
+    enable_delete_file();
+}
+
+// The title and the Delete file button as the fields show the warrior now, and kept so
+// while the player types his name, arena or ID.
+void show_personal_state() {
+    ui_window* window = warrior_screen.personal_window;
+    for (std::string_view id : {personal_name_field, personal_arena_field, personal_id_field})
+        ui_on_text_changed(ui_find_field(window, id), follow_typed_name);
+    follow_typed_name(nullptr);
+}
+
 } // namespace
 
 void set_personal() {
@@ -77,8 +107,8 @@ void set_personal() {
         set_field_text(warrior_screen.personal_window, id, field);
     });
     set_derived_fields(derive_personal_figures(detail));
-    show_warrior_in_title(warrior_screen.personal_window, detail);
     note_shown_record();
+    show_personal_state();
 }
 
 void get_personal() {
@@ -91,14 +121,15 @@ void get_personal() {
     read_personal_fields(*current_warrior);
 }
 
-int show_personal(ui_object*, ui_event*, int code) {
-    if (code != EVENT_SELECT || ask_about_unsaved_personal())
-        return code;
+namespace {
+
+// A new, empty record on a fresh personal screen.
+void open_new_personal() {
     try {
         current_warrior = new_warrior_detail();
     } catch (const std::bad_alloc&) {
         report_error(1, "No memory for getx in show_personal()");
-        return code;
+        return;
     }
     // One personal screen at a time: the one on the screen showed the record just
     // replaced, and its actions would now work on the new one.
@@ -106,10 +137,18 @@ int show_personal(ui_object*, ui_event*, int code) {
     warrior_screen.personal_window = ui_load_window(personal_window_resource);
     if (warrior_screen.personal_window == nullptr) {
         report_error(1, "Cannot load PERSONAL WINDOW in show_personal()");
-        return code;
+        return;
     }
     note_shown_record();
+    show_personal_state();
     ui_show_window(warrior_screen.personal_window);
+}
+
+} // namespace
+
+int show_personal(ui_object*, ui_event*, int code) {
+    if (code == EVENT_SELECT && !ask_about_unsaved_personal(open_new_personal))
+        open_new_personal();
     return code;
 }
 
@@ -200,10 +239,29 @@ void discard_personal_screen() {
     close_personal_screens();
 }
 
-bool ask_about_unsaved_personal() {
+namespace {
+
+void save_then_open_next() {
+    void (*open_next)() = std::exchange(warrior_screen.open_after_question, nullptr);
+    save_personal();
+    if (!current_warrior && open_next != nullptr)
+        open_next();
+}
+
+void discard_then_open_next() {
+    void (*open_next)() = std::exchange(warrior_screen.open_after_question, nullptr);
+    close_personal_screens();
+    if (open_next != nullptr)
+        open_next();
+}
+
+} // namespace
+
+bool ask_about_unsaved_personal(void (*open_next)()) {
     if (!personal_has_unsaved_edits())
         return false;
-    ask_to_save(personal_place(), save_personal, close_personal_screens);
+    warrior_screen.open_after_question = open_next;
+    ask_to_save(personal_place(), save_then_open_next, discard_then_open_next);
     return true;
 }
 

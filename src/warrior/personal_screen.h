@@ -26,9 +26,11 @@ int done_personal(ui_object* object, ui_event* event, int code);
 int close_personal(ui_object* object, ui_event* event, int code);
 
 // Before another warrior takes the screen's place: when the one shown has unsaved edits,
-// asks "Save changes to <file>?" and returns true, and the caller opens nothing (the
-// player opens the other warrior again once he has answered).
-bool ask_about_unsaved_personal();
+// asks "Save changes to <file>?" and returns true, and the caller opens nothing yet:
+// `open_next` opens the other warrior once the record is saved (Save) or dropped
+// (Discard); after Cancel, or a save that failed, the screen stays as it was and nothing
+// opens.
+bool ask_about_unsaved_personal(void (*open_next)());
 
 // For leaving the program: whether the personal screen (with its win/loss and history
 // screens) holds unsaved edits, the file they go to ("warriors/Grim.txt", or "this

@@ -78,8 +78,8 @@ int show_stat(ui_object*, ui_event*, int code) {
     }
     warrior_screen.stat_record_name = current_warrior->name.str();
     set_stats();
-    show_warrior_in_title(warrior_screen.stat_window, *current_warrior);
     ui_show_window(warrior_screen.stat_window);
+    show_warrior_titles();
     return code;
 }
 

@@ -35,6 +35,10 @@ struct warrior_screen_state {
     // file would hold it: the screens hold unsaved edits when the record they show now
     // differs.
     std::string personal_shown_record;
+    // What opens once the question about the personal screen's unsaved edits is answered
+    // with Save or Discard: the warrior chosen in the chooser (his label), or a new one.
+    std::optional<std::string> chosen_label;
+    void (*open_after_question)() = nullptr;
 };
 extern warrior_screen_state warrior_screen;
 

@@ -1,19 +1,23 @@
-// The title of the screens that show one warrior: the personal screen, his fight history
-// and his wins and losses, so that the title bar and the desktop's window list say whose
-// they are.
+// The titles of the screens that show one warrior: the personal screen, his fight
+// history and his wins and losses, so that the title bar and the desktop's window list
+// say which screen of whose they are.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// "Warrior roster: Grim (arena 3, ID 17)"; an arena or ID that is blank is left out with
-// its words ("Warrior roster: Grim (ID 17)", "Warrior roster: Grim"). Blanks around each
-// text are dropped. A warrior with no name yet gets the empty text: the screen keeps the
-// title its window file gives it.
-std::string warrior_window_title(std::string_view name, std::string_view arena,
-                                 std::string_view id);
+// The words each screen's title names it by.
+inline constexpr std::string_view personal_screen_words = "personal screen";
+inline constexpr std::string_view history_screen_words = "fight history";
+inline constexpr std::string_view stat_screen_words = "wins and losses";
 
-struct ui_window;
-struct warrior_detail;
-// Gives the window the title of the warrior's screens, when he has a name.
-void show_warrior_in_title(ui_window* window, const warrior_detail& detail);
+// "Warrior roster: personal screen of Grim (arena 3, ID 17)"; an arena or ID that is
+// blank is left out with its words ("... of Grim (ID 17)", "... of Grim"). Blanks around
+// each text are dropped. A warrior with no name yet gets the screen's own title,
+// "Warrior roster: personal screen".
+std::string warrior_window_title(std::string_view screen, std::string_view name,
+                                 std::string_view arena, std::string_view id);
+
+// Gives the personal screen, and the win/loss and history screens open on its record,
+// the titles of the warrior its fields show now: the name, arena and ID as typed.
+void show_warrior_titles();
