@@ -59,5 +59,6 @@ inline constexpr callback_entry callback_table[] = {
     {"close_personal", close_personal},
     {"close_view", close_view},
     {"answer_save", answer_save},
+    {"close_warrior", close_warrior},
 };
 inline constexpr int callback_count = static_cast<int>(std::size(callback_table));

@@ -1,6 +1,6 @@
 // The program's command line: --help and --version, as every desktop program answers
-// them, and "--", the end of the options, and nothing else. The program keeps no settings of its own; everything it works
-// on is a file of the folder it is started in.
+// them, and "--", the end of the options, and nothing else. The program keeps no settings of its
+// own; everything it works on is a file of the folder it is started in.
 #pragma once
 
 #include <optional>

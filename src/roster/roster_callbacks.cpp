@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "base/save_question.h"
 #include "base/status_line.h"
 #include "roster/listing.h"
 #include "roster/modes.h"
@@ -67,6 +68,26 @@ void finish_warrior_window() {
         roster_screen.warrior_mode = mode_idle;
         break;
     }
+}
+
+void discard_warrior_window() {
+    ui_remove_window(roster_screen.warrior_window);
+    roster_screen.warrior_mode = mode_idle;
+}
+
+// Whether the window holds what Done would save and closing would lose: a warrior typed
+// in to be added, or one found and changed since.
+bool warrior_window_edited() {
+    roster_entry typed;
+    if (!get_params(typed))
+        return false;
+    if (roster_screen.warrior_mode == mode_add)
+        return !(typed == roster_entry{});
+    if (roster_screen.warrior_mode == mode_browse)
+        if (const roster_entry* shown = current_roster_entry();
+            shown != nullptr && roster.current_entry.place == roster_place::on_entry)
+            return !(typed == *shown);
+    return false;
 }
 
 void save_and_go_on() {
@@ -163,5 +184,21 @@ int run_purge(ui_object*, ui_event*, int code) {
     const purge_counts& counts = purged.value();
     show_status("Purged: " + counted(counts.removed, "duplicate", "duplicates") + " removed, " +
                 counted(counts.remaining, "warrior", "warriors") + " remain");
+    return code;
+}
+
+int close_warrior(ui_object* object, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    // An older copy of the window, which the buttons no longer act on, only closes.
+    if (ui_window* closed = ui_parent_window(object);
+        closed != nullptr && closed != roster_screen.warrior_window) {
+        ui_remove_window(closed);
+        return code;
+    }
+    if (warrior_window_edited())
+        ask_to_save(roster_file_name, finish_warrior_window, discard_warrior_window);
+    else
+        discard_warrior_window();
     return code;
 }

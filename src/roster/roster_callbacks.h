@@ -14,6 +14,10 @@ int list_warrior(ui_object* object, ui_event* event, int code);
 int done_warrior(ui_object* object, ui_event* event, int code);
 int next_warrior(ui_object* object, ui_event* event, int code);
 int delete_warrior(ui_object* object, ui_event* event, int code);
+// Closing the warrior window from its title bar, Alt+F4 or Escape: a warrior typed in to
+// be added, or a record found and changed, is not dropped unasked: "Save changes to
+// tqd.dat?", where Save is Done.
+int close_warrior(ui_object* object, ui_event* event, int code);
 
 // Callbacks: ask for a file name to print to (roster_screen.ask_mode 1) or export to
 // (roster_screen.ask_mode 2); take the name from ASK_WINDOW, remove the window and print or export.

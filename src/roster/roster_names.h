@@ -26,6 +26,8 @@ inline constexpr std::string_view note_field = "NOTE_TEXT"; // several lines
 
 // WARRIOR_WINDOW: the line that says what the window is doing in the current mode.
 inline constexpr std::string_view mode_prompt_field = "MODE_PROMPT";
+// Delete, enabled only while stepping through warriors found, where it has one to delete.
+inline constexpr std::string_view delete_button_field = "DELETE_BUTTON";
 
 // LIST_WINDOW: the whole listing, in the fixed-pitch font.
 inline constexpr std::string_view list_text_field = "LIST_TEXT";

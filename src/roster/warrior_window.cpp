@@ -57,9 +57,12 @@ std::string_view mode_prompt(warrior_window_mode mode) {
     }
 }
 
+// The prompt of the mode, and Delete enabled in the one mode where it acts.
 void show_mode_prompt() {
     if (ui_object* prompt = ui_find_field(roster_screen.warrior_window, mode_prompt_field))
         ui_set_text(prompt, mode_prompt(roster_screen.warrior_mode));
+    ui_set_enabled(ui_find_field(roster_screen.warrior_window, delete_button_field),
+                   roster_screen.warrior_mode == mode_browse);
 }
 
 bool load_warrior_window() {
