@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/callbacks.h"
 #include "app/command_line.h"
+#include "app/main_title.h"
 #include "app/state_reset.h"
 #include "base/errors.h"
 #include "base/fields.h"
@@ -49,6 +50,7 @@ std::optional<int> start_program() {
     app.main_window = ui_load_window(main_window_resource);
     if (app.main_window == nullptr)
         report_error(1, "Error 100 - No mem for TQ_WINDOW");
+    ui_set_window_title_utf8(app.main_window, main_window_title());
     set_status_window(app.main_window);
     ui_show_window(app.main_window);
     return std::nullopt;

@@ -55,6 +55,7 @@ const std::set<std::string> not_ids = {"A",
                                        "DISPLAY",
                                        "ENCUMBRANCE",
                                        "ENDURANCE",
+                                       "HOME",
                                        "I",
                                        "INIT",
                                        "L",
@@ -79,7 +80,8 @@ const std::set<std::string> not_ids = {"A",
                                        "WILL",
                                        "WIT",
                                        "WOS",
-                                       "WS"};
+                                       "WS",
+                                       "XDG_DATA_HOME"};
 
 } // namespace
 
