@@ -6,6 +6,8 @@
 #   stdout      the exact standard output expected
 #   status      the exit status expected (0 when absent)
 #   tqdat       the name of a variant resource file of the build to use as TQ.DAT
+#   screen      "WIDTH HEIGHT SCALE": the run's screen is of that size, in pixels, with
+#               the windows scaled by SCALE (2 shows them as at 200%)
 
 get_filename_component(name ${SCENARIO} NAME_WE)
 get_filename_component(dir ${SCENARIO} DIRECTORY)
@@ -32,7 +34,22 @@ if(EXISTS ${case}/tqdat)
     file(COPY_FILE ${BUILD_DIR}/${variant} ${work}/TQ.DAT)
 endif()
 
-execute_process(COMMAND ${DRIVER} ${SCENARIO}
+set(environment "")
+if(EXISTS ${case}/screen)
+    file(STRINGS ${case}/screen screen LIMIT_COUNT 1)
+    separate_arguments(screen)
+    list(GET screen 0 width)
+    list(GET screen 1 height)
+    list(GET screen 2 scale)
+    set(screen_file ${work}.screen.json)
+    file(WRITE ${screen_file} "{\"screens\": [{\"name\": \"small\", \"x\": 0, \"y\": 0, "
+                              "\"width\": ${width}, \"height\": ${height}, \"logicalDpi\": 96, "
+                              "\"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
+    set(environment ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen:configfile=${screen_file}
+                    QT_SCALE_FACTOR=${scale})
+endif()
+
+execute_process(COMMAND ${environment} ${DRIVER} ${SCENARIO}
                 WORKING_DIRECTORY ${work}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 
@@ -65,6 +82,9 @@ if(EXISTS ${case}/expected)
     endforeach()
 endif()
 
+if(DEFINED screen_file)
+    file(REMOVE ${screen_file})
+endif()
 if(failed)
     message(FATAL_ERROR "scenario ${name} failed:\n${failed}stderr:\n${err}")
 endif()

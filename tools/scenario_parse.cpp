@@ -33,6 +33,7 @@ const std::map<std::string, std::pair<std::size_t, std::size_t>>& step_arity() {
         {"header", {3, 3}},
         {"clipboard", {1, 1}},
         {"visible", {3, 3}},
+        {"fits", {1, 1}},
     };
     return arity;
 }

@@ -148,6 +148,17 @@ step_failure show_step(const words& w) {
     return std::nullopt;
 }
 
+step_failure fits_step(const words& w) {
+    std::string failure;
+    ui_window* window = window_named(w[1], failure);
+    if (window == nullptr)
+        return failure;
+    std::string how;
+    if (!ui_window_fits_screen(window, how))
+        return w[1] + " does not fit its screen: " + how;
+    return std::nullopt;
+}
+
 step_failure shown_step(const words& w) {
     int count = ui_shown_count(w[1]);
     if (w.size() > 2) {
@@ -282,6 +293,8 @@ step_failure run_step(const scenario_step& step) {
         return clipboard_step(w);
     if (name == "visible")
         return visible_step(w);
+    if (name == "fits")
+        return fits_step(w);
     return ended_step(w);
 }
 

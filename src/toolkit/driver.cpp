@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -433,6 +434,32 @@ void ui_set_window_geometry(ui_window* window, ui_window_place place) {
     window->widget->move(place.x, place.y);
     window->widget->resize(place.width, place.height);
     ui_run_pending();
+}
+
+bool ui_window_fits_screen(const ui_window* window, std::string& how) {
+    if (!toolkit::alive(window))
+        return false;
+    const QRect frame = window->widget->frameGeometry();
+    const QScreen* screen = window->widget->screen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+    if (room.contains(frame))
+        return true;
+    auto text = [](const QRect& r) {
+        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
+               std::to_string(r.x()) + "," + std::to_string(r.y());
+    };
+    how = "the frame " + text(frame) + " is not inside the screen's room " + text(room);
+    return false;
+}
+
+bool ui_button_is_default(const ui_object* button) {
+    auto* push = button == nullptr ? nullptr : qobject_cast<QPushButton*>(button->widget);
+    return push != nullptr && push->isDefault();
+}
+
+std::string ui_tool_tip(const ui_object* field) {
+    return field == nullptr || field->widget == nullptr ? std::string()
+                                                        : field->widget->toolTip().toStdString();
 }
 
 std::string ui_window_title(const ui_window* window) {

@@ -65,6 +65,13 @@ ui_window_place ui_window_geometry(const ui_window* window);
 void ui_set_window_geometry(ui_window* window, ui_window_place place);
 // Forgets the place kept for every window, so the next ones open as the first time.
 void ui_forget_window_places();
+// Whether the window's whole frame lies in the room of the screen it is on (the screen
+// less the desktop's panels); where it does not, `how` gives the frame and the room.
+bool ui_window_fits_screen(const ui_window* window, std::string& how);
+// Whether the button shows the frame of the default button, the one Enter presses.
+bool ui_button_is_default(const ui_object* button);
+// The field's tooltip as the screen shows it.
+std::string ui_tool_tip(const ui_object* field);
 // The window's title as its title bar shows it.
 std::string ui_window_title(const ui_window* window);
 // Sends key presses to the field (or, when it is null, to the window's focused field, the

@@ -97,6 +97,9 @@ void place_before_showing(ui_window* window);
 // Marks a window as placed already, so place_before_showing leaves it where it is.
 void mark_placed(QWidget* widget);
 void remember_shown_windows();
+// Once the window manager has framed a window just shown, brings its whole frame, of a
+// size known only now, onto the screen.
+void keep_framed_on_screen(QWidget* widget);
 
 // Marks that the exit event has been handled; the loop then ends with EVENT_EXIT.
 bool exit_handled();

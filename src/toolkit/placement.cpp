@@ -92,19 +92,24 @@ const ui_window* window_of(const QObject* widget) {
     return nullptr;
 }
 
+// The frame's margins around the window: its own once the window manager has framed it,
+// else the estimate given.
+QMargins margins_of(const QWidget* widget, const QMargins& estimate) {
+    const QRect frame = widget->frameGeometry();
+    const QRect inside = widget->geometry();
+    if (frame == inside)
+        return estimate;
+    return {inside.left() - frame.left(), inside.top() - frame.top(),
+            frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+}
+
 // The frame the window manager draws around a window, as measured on a window it has
 // framed already; none before the first is framed.
 QMargins frame_margins(const QWidget* except) {
-    for (const std::unique_ptr<ui_window>& window : toolkit::windows()) {
-        const QWidget* widget = window->widget;
-        if (widget == except || !widget->isVisible())
-            continue;
-        const QRect frame = widget->frameGeometry();
-        const QRect inside = widget->geometry();
-        if (frame != inside)
-            return {inside.left() - frame.left(), inside.top() - frame.top(),
-                    frame.right() - inside.right(), frame.bottom() - inside.bottom()};
-    }
+    for (const std::unique_ptr<ui_window>& window : toolkit::windows())
+        if (window->widget != except && window->widget->isVisible() &&
+            window->widget->frameGeometry() != window->widget->geometry())
+            return margins_of(window->widget, {});
     return {};
 }
 
@@ -215,7 +220,8 @@ void fit_into(QWidget* widget, const QRect& room, const QMargins& margins) {
 }
 
 // Keeps the window's whole frame on one screen, sized to fit it.
-void keep_on_screen(QWidget* widget, const QMargins& margins) {
+void keep_on_screen(QWidget* widget, const QMargins& estimate) {
+    const QMargins margins = margins_of(widget, estimate);
     QRect frame = frame_of(widget, margins);
     const QRect room = screen_for(frame)->availableGeometry();
     fit_into(widget, room, margins);
@@ -306,12 +312,8 @@ class place_keeper : public QObject {
         if (event->type() == QEvent::Hide && !widget->isMinimized())
             if (const ui_window* window = window_of(watched))
                 remember(window);
-        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-            widget->property(frame_unknown_property).toBool() && widget->isVisible() &&
-            widget->frameGeometry() != widget->geometry()) {
-            widget->setProperty(frame_unknown_property, false);
-            keep_on_screen(widget, {});
-        }
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            toolkit::keep_framed_on_screen(widget);
         return QObject::eventFilter(watched, event);
     }
 };
@@ -360,6 +362,14 @@ void place_before_showing(ui_window* window) {
         place_first_time(window, margins);
     step_away_from_copies(window, margins);
     keep_on_screen(widget, margins);
+}
+
+void keep_framed_on_screen(QWidget* widget) {
+    if (widget->property(frame_unknown_property).toBool() && widget->isVisible() &&
+        widget->frameGeometry() != widget->geometry()) {
+        widget->setProperty(frame_unknown_property, false);
+        keep_on_screen(widget, {});
+    }
 }
 
 void remember_shown_windows() {

@@ -539,6 +539,7 @@ void ui_show_window(ui_window* window) {
         if (QWidget* first = first_field(window->widget))
             focus_quietly(first);
     window->widget->show();
+    toolkit::keep_framed_on_screen(window->widget);
     window->widget->raise();
     window->widget->activateWindow();
 }

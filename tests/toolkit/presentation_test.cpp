@@ -1,5 +1,6 @@
 // The toolkit for the person at the screen: fields announced by their labels' texts,
-// Enter on the default button and Escape on the closing one.
+// Enter on the default button, whose frame follows the focus, and Escape on the closing
+// one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,6 +52,28 @@ TEST_F(toolkit_keys, enter_presses_the_default_button_where_nothing_else_takes_i
     EXPECT_EQ(ui_get_text(field("DISH_TEXT")), "\n");
     ui_press_return(field("OTHER_BUTTON"));
     EXPECT_EQ(pressed, std::vector<int>{1}) << "Enter on a button presses that button";
+}
+
+// The default frame is on the button that Enter presses from the field with the focus.
+TEST_F(toolkit_keys, the_default_frame_follows_what_enter_presses) {
+    const struct {
+        const char* focus;
+        const char* framed;
+    } cases[] = {
+        {"PLAIN_STR", "OK_BUTTON"},
+        {"OWN_STR", "OWN_BUTTON"},
+        {"OTHER_BUTTON", "OTHER_BUTTON"},
+        {"DISH_TEXT", "OK_BUTTON"},
+    };
+    for (const auto& c : cases) {
+        ui_enter_field(field(c.focus));
+        for (const char* button : {"OK_BUTTON", "OWN_BUTTON", "OTHER_BUTTON", "CLOSE_BUTTON"})
+            EXPECT_EQ(ui_button_is_default(field(button)), std::string(button) == c.framed)
+                << button << " with the focus in " << c.focus;
+    }
+    pressed.clear();
+    ui_press_return(field("PLAIN_STR"));
+    EXPECT_EQ(pressed, std::vector<int>{2}) << "Enter still presses the marked default";
 }
 
 TEST_F(toolkit_keys, escape_presses_the_closing_button_or_closes_the_window) {

@@ -179,7 +179,7 @@ TEST_F(toolkit_window, focus_by_the_program_and_a_window_shown_again) {
 
 // A message opens over the window it is about: centred on it.
 TEST_F(toolkit_window, a_window_shown_over_another_is_centred_on_it) {
-    ui_move_window(window, 400, 300);
+    ui_move_window(window, 100, 100);
     ui_window* message = ui_load_window("TQ.DAT~KEYS_WINDOW");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(ui_active_window(), window);
