@@ -3,8 +3,8 @@
 // folder (~/.config/tq/windows.ini on Linux), never in the game folder: every copy of a
 // window that is loaded anew opens where the last one was when it left the screen. A
 // window with no place kept yet opens over the window it came from, the one shown last
-// (beside it, for a window whose file sets the bool property `opensBeside`, where the
-// screen has room), and wide enough for its title.
+// (beside it, for a window whose file sets the bool property `opensBeside`, on the side
+// with more room), and wide enough for its title.
 //
 // Wherever it opens, a window's whole frame lies on one of the screens of today: a place
 // kept from a screen that is gone comes back onto one, and a window larger than its
@@ -261,19 +261,17 @@ void place_over(QWidget* widget, const QWidget* origin, const QMargins& margins)
     widget->move(frame.topLeft());
 }
 
-// Beside `origin`, on the right where the screen has room, else on the left, else over
-// it; level with its top.
+// Beside `origin`, level with its top: on the side where the screen has more room, kept
+// on the screen, so that as much of `origin` stays in sight as the screen allows.
 void place_beside(QWidget* widget, const QWidget* origin, const QMargins& margins) {
     take_opening_size(widget);
     const QRect beside = origin->frameGeometry();
     const QRect room = screen_for(beside)->availableGeometry();
     const QRect frame = frame_of(widget, margins);
-    if (beside.right() + frame.width() <= room.right())
+    if (room.right() - beside.right() >= beside.left() - room.left())
         widget->move(beside.right() + 1, beside.top());
-    else if (beside.left() - frame.width() >= room.left())
-        widget->move(beside.left() - frame.width(), beside.top());
     else
-        place_over(widget, origin, margins);
+        widget->move(beside.left() - frame.width(), beside.top());
 }
 
 // How far a window moves away from another at its place: a title bar's height.
@@ -360,6 +358,9 @@ void place_before_showing(ui_window* window) {
     QVariant kept = store().value(geometry_key(window));
     if (!kept.isValid() || !widget->restoreGeometry(kept.toByteArray()))
         place_first_time(window, margins);
+    // Copies are compared where they stand on the screen, and the step away from one must
+    // not take the window off it.
+    keep_on_screen(widget, margins);
     step_away_from_copies(window, margins);
     keep_on_screen(widget, margins);
 }
