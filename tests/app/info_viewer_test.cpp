@@ -8,6 +8,7 @@
 #include "app/info_viewer.h"
 #include "app/startup.h"
 #include "base/errors.h"
+#include "base/game_folder.h"
 #include "base/text_io.h"
 #include "support/fixtures.h"
 #include "support/program.h"

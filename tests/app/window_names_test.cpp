@@ -39,7 +39,7 @@ std::set<std::string> window_files() {
     return names;
 }
 
-// Quoted upper-case words of the code that are no string IDs: style and skill codes,
+// Quoted upper-case words of the code that are no string IDs: style, skill and stat codes,
 // the game tables' keywords, the chooser's CANCEL line, environment variables, a picture
 // format, and the letters of the history's "T%d"-style IDs.
 const std::set<std::string> not_ids = {"A",
@@ -47,15 +47,18 @@ const std::set<std::string> not_ids = {"A",
                                        "ATT",
                                        "BA",
                                        "CANCEL",
+                                       "CN",
                                        "CONSTITUTION",
                                        "DAMAGE",
                                        "DEC",
                                        "DEF",
                                        "DEFTNESS",
+                                       "DF",
                                        "DISPLAY",
                                        "ENCUMBRANCE",
                                        "ENDURANCE",
                                        "I",
+                                       "ID",
                                        "INIT",
                                        "L",
                                        "LU",
@@ -70,16 +73,20 @@ const std::set<std::string> not_ids = {"A",
                                        "RIP",
                                        "SIZE",
                                        "SL",
+                                       "SP",
                                        "SPEED",
                                        "ST",
                                        "STRENGTH",
+                                       "SZ",
                                        "T",
                                        "TP",
                                        "WAYLAND_DISPLAY",
                                        "WILL",
                                        "WIT",
+                                       "WL",
                                        "WOS",
-                                       "WS"};
+                                       "WS",
+                                       "WT"};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/game_folder.h"
 #include "base/text_io.h"
 #include "roster/print_export.h"
 #include "roster/roster_file.h"

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "base/errors.h"
+#include "base/game_folder.h"
 #include "base/text_io.h"
 #include "support/fixtures.h"
 #include "support/results.h"
