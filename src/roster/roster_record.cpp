@@ -91,12 +91,11 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The note as it is written: blanks typed after its last line end are dropped (the note
-// is cut at that line end). A note read from the file ends with a line end, so it comes
-// back unchanged (write_record keeps the one such note the cut would empty, a single
-// empty line). Anything else after the last line end is a line the player typed and
-// sees, and stays: the files of earlier versions dropped a last line without a letter or
-// digit ("!!!"), which the reader of any version reads back as well when it is kept.
+// The note as it is written, each of its lines followed by a line end: blanks typed after
+// its last line end are dropped. A note read from the file ends with a line end, so it
+// comes back unchanged. Anything else after the last line end is a line the player typed
+// and sees, and stays: the files of earlier versions dropped a last line without a letter
+// or digit ("!!!"), which the reader of any version reads back as well when it is kept.
 std::string_view note_as_written(std::string_view note) {
     std::size_t last_end = note.rfind('\n');
     if (last_end == std::string_view::npos)
@@ -104,7 +103,7 @@ std::string_view note_as_written(std::string_view note) {
     for (char c : note.substr(last_end + 1))
         if (!is_blank(c))
             return note;
-    return note.substr(0, last_end);
+    return note.substr(0, last_end + 1);
 }
 
 void append_line(std::string& out, std::string_view text) {
@@ -295,15 +294,11 @@ void append_record(std::string& out, const roster_entry_view& entry, bool after_
     append_line(out, entry.weapon);
     append_line(out, entry.armor);
     append_line(out, entry.tactic);
-    std::string_view note = note_as_written(entry.note);
-    // A note of one empty line is the one note read from a file that the cut would
-    // empty: it is written as that empty line, so the record reads back as it was read
-    // and a rewrite of the file keeps the line.
-    if (!note.empty() || entry.note == "\n") {
-        // The note holds its line ends as "\n"; each is written as the platform's.
-        append_with_line_ends(out, note);
+    // The note holds its line ends as "\n"; each is written as the platform's.
+    const std::string_view note = note_as_written(entry.note);
+    append_with_line_ends(out, note);
+    if (!note.empty() && !note.ends_with('\n'))
         out += platform_line_end;
-    }
     append_line(out, end_mark);
 }
 

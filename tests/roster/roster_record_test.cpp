@@ -146,7 +146,7 @@ TEST(write_record, trims_the_note_after_its_last_line_end) {
         {"Fast", "Fast\n"},
         {"  ", "  \n"}, // no line end: the note stays as it is
         {"\n", "\n"},   // one empty line, as read from a file, stays that line
-        {"\n  ", ""},
+        {"\n  ", "\n"}, // the empty line stays, the blanks after it go
         {"", ""},
     };
     for (const note_case& c : cases) {
