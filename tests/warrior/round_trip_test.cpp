@@ -76,6 +76,20 @@ warrior_detail read_back(const std::string& bytes) {
     return detail;
 }
 
+// Whether this system makes a file of that stem: Windows makes none whose name holds a
+// control byte or one of < > : " / \ | ? *.
+bool names_a_file_here(std::string_view stem) {
+#ifdef _WIN32
+    for (char c : stem)
+        if (static_cast<unsigned char>(c) < 32 ||
+            std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
+            return false;
+#else
+    (void)stem;
+#endif
+    return true;
+}
+
 // The record as its file holds it, for the message of a failure.
 std::string text_of(const warrior_detail& detail) {
     std::ostringstream out;
@@ -90,7 +104,7 @@ TEST(round_trip, a_typed_warrior_saved_reads_back_as_typed_or_is_refused_for_cau
     int saved = 0;
     for (int run = 0; run < 300; ++run) {
         warrior_detail detail = typed_record(typed);
-        if (!name_gives_file(detail))
+        if (!name_gives_file(detail) || !names_a_file_here(file_base_name(detail.name)))
             detail.name = "Grim";
         SCOPED_TRACE(testing::PrintToString(detail.name.str()) + ", run " + std::to_string(run));
         std::filesystem::remove_all(warriors_folder);

@@ -287,12 +287,7 @@ TEST(warrior_file, fails_with_110_when_warriors_cannot_be_made) {
     warrior_detail detail = new_warrior_detail();
     detail.name = "Grim";
     const result written = write_warrior_file(detail);
-#ifdef _WIN32
-    // Windows gives a reason of its own for a path through a file.
-    const char* reason = "warriors/Grim.txt: No such file or directory";
-#else
     const char* reason = "warriors/Grim.txt: Not a directory";
-#endif
     EXPECT_TRUE(failed_with(
         written, 0, "Error 110 - could not open file 'warriors/Grim.txt' for writing", reason));
     EXPECT_EQ(written.error().rewrite_step, replace_result::cannot_create);
