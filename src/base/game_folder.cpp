@@ -65,6 +65,29 @@ struct place {
 
 enum class place_refusal { none, outside, no_name };
 
+#ifdef _WIN32
+constexpr const char* path_separators = "/\\";
+#else
+constexpr const char* path_separators = "/";
+#endif
+
+// Whether the path is relative and has no part "", "." or "..".
+bool plain_relative(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\' ||
+        (path.size() >= 2 && path[1] == ':'))
+        return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        std::size_t end = path.find_first_of(path_separators, start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // Where a change to `path` happens. A path named inside the game folder must really lie
 // inside it, through whatever links stand on the way; one that names another place goes
 // there.
@@ -80,6 +103,15 @@ place_refusal place_of(const std::string& path, bool follow_last, place& found) 
     const bool inside = lies_inside(*real, game);
     if (lies_inside(named, game) && !inside)
         return place_refusal::outside;
+    // A path that no link turned elsewhere keeps the bytes it was given: a name is no
+    // more than bytes, and on Windows a path object would convert those of a name past
+    // ASCII through a code page of its own.
+    if (*real == named && inside && plain_relative(path)) {
+        const std::size_t slash = path.find_last_of(path_separators);
+        found.folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+        found.name = slash == std::string::npos ? path : path.substr(slash + 1);
+        return place_refusal::none;
+    }
     const fs::path folder = real->parent_path();
     found.folder = inside
                        ? (folder == game ? std::string() : folder.lexically_relative(game).string())

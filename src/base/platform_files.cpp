@@ -452,12 +452,25 @@ constexpr int folder_open_flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 std::unique_ptr<folder_handle> folder_handle::open(const std::string& folder) {
     auto opened = std::make_unique<native>();
-    const std::filesystem::path parts(folder);
 #ifdef _WIN32
-    // Each part must be a folder and none a link (a reparse point).
+    // Each part must be a folder and none a link (a reparse point). The parts are the
+    // bytes given, never passed through a path object's conversion.
     std::string way;
-    for (const std::filesystem::path& part : parts) {
-        way += part.string();
+    std::size_t start = 0;
+    if (folder.size() >= 2 && folder[1] == ':') {
+        way = folder.substr(0, 2) + "/";
+        start = 2;
+    } else if (!folder.empty() && (folder[0] == '/' || folder[0] == '\\')) {
+        way = "/";
+    }
+    std::vector<std::string> parts;
+    for (std::size_t end; start < folder.size(); start = end + 1) {
+        end = std::min(folder.find_first_of("/\\", start), folder.size());
+        if (end > start)
+            parts.push_back(folder.substr(start, end - start));
+    }
+    for (const std::string& part : parts) {
+        way += part;
         DWORD attributes = GetFileAttributesA(way.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) {
             set_errno_from_last_error();
@@ -475,6 +488,7 @@ std::unique_ptr<folder_handle> folder_handle::open(const std::string& folder) {
     }
     opened->prefix = way;
 #else
+    const std::filesystem::path parts(folder);
     opened->handle = ::open(".", folder_open_flags);
     if (opened->handle < 0)
         return nullptr;
