@@ -19,7 +19,7 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
 endif()
 
 add_library(tq_core_test_support STATIC support/fixtures.cpp support/results.cpp
-                                        support/core_test_main.cpp)
+                                        support/typed_texts.cpp support/core_test_main.cpp)
 target_link_libraries(tq_core_test_support PUBLIC tq_core gtest gmock)
 target_include_directories(tq_core_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(tq_core_test_support PUBLIC TQ_SOURCE_DIR="${source_dir}"

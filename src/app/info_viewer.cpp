@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <iterator>
 
 #include "app/app_names.h"
@@ -48,10 +47,27 @@ void save_and_close_viewer() {
         close_viewer();
 }
 
+// Writes the text with the platform's line ends, except that a line ending in a CR ends
+// with CR LF on every system: the reader takes a CR LF for one line end, so a line end
+// alone after that CR would take the CR with it (a file that had CR CR LF there comes
+// back byte for byte).
+void write_info_lines(std::ostream& out, std::string_view text) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        if (end == std::string_view::npos)
+            return;
+        out << (line.ends_with('\r') ? std::string_view("\r\n") : platform_line_end);
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 std::optional<std::string> read_info_text(const std::string& path) {
-    std::ifstream in;
+    file_in in;
     if (!open_regular_file(in, path))
         return std::nullopt;
     std::string raw;
@@ -70,19 +86,13 @@ std::optional<std::string> read_info_text(const std::string& path) {
 }
 
 result write_info_text(const std::string& path, const std::string& text) {
-    game_folder_lock lock;
-    if (!lock.held())
-        return failure{0, std::string(folder_in_use_message),
-                       "another window of the program holds the game folder"};
-    replace_outcome outcome = replace_file(path, [&](std::ostream& out) {
-        write_with_line_ends(out, text);
-        return static_cast<bool>(out);
-    });
-    if (outcome.replaced())
-        return {};
-    if (outcome.step == replace_result::outside_folder)
-        return rewrite_failure(outcome, 0, outside_folder_message(path, "it was not saved"));
-    return rewrite_failure(outcome, 0, "Could not open file for writing.");
+    return replace_file(
+        path,
+        {.cannot_write = "Could not open file for writing.", .consequence = "it was not saved"},
+        [&](std::ostream& out) {
+            write_info_lines(out, text);
+            return static_cast<bool>(out);
+        });
 }
 
 int run_view(ui_object*, ui_event*, int code) {

@@ -12,9 +12,9 @@
 // info.dat's whole content with its line ends as "\n" (a CR LF is one line end), or
 // nothing when it cannot be opened.
 std::optional<std::string> read_info_text(const std::string& path);
-// Writes the text with the platform's line ends and nothing added, replacing the file
-// whole; fails with "Could not open file for writing." (code 0) when it cannot be
-// written, the old file then as it was.
+// Writes the text with the platform's line ends (CR LF after a line that ends in a CR, so
+// that it reads back with it) and nothing added, replacing the file whole; fails with "Could not
+// open file for writing." (code 0) when it cannot be written, the old file then as it was.
 result write_info_text(const std::string& path, const std::string& text);
 
 int run_view(ui_object* object, ui_event* event, int code);

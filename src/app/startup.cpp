@@ -1,7 +1,6 @@
 // Start-up and the main routine.
 #include "app/startup.h"
 
-#include <filesystem>
 #include <iostream>
 
 #include "app/app_names.h"
@@ -12,24 +11,15 @@
 #include "app/state_reset.h"
 #include "base/errors.h"
 #include "base/fields.h"
-#include "base/platform_files.h"
+#include "base/game_folder.h"
 #include "base/status_line.h"
-#include "base/text_io.h"
 #include "roster/roster_file.h"
 #include "tables/game_tables.h"
 #include "warrior/file_name.h"
 
 void clean_game_folder() {
-    folder_lock lock(0);
-    if (!lock.held())
-        return;
-    remove_leftover_temporaries("");
-    remove_leftover_temporaries(warriors_folder);
     // The copy a delete reads from lives only while the delete runs.
-    std::error_code ignored;
-    if (std::filesystem::symlink_status(roster_copy_name, ignored).type() ==
-        std::filesystem::file_type::regular)
-        std::filesystem::remove(roster_copy_name, ignored);
+    remove_leftovers({"", warriors_folder}, {roster_copy_name});
 }
 
 std::optional<int> start_program() {

@@ -1,21 +1,19 @@
-// Reading and writing the program's text files: lines with either line end, numbers
-// read the way formatted input reads "%d", and files rewritten whole through a
-// temporary file so that a failure part way leaves the old file as it was.
+// Reading the program's text files and working with their texts: lines with either line
+// end, words, numbers read the way formatted input reads "%d", the platform's line end.
+// Writing in the game folder is base/game_folder.h's.
 //
 // Texts are bytes: nothing here interprets an encoding.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/result.h"
+#include "base/platform_files.h"
 
 // Reads one line without its line end: LF, or CR LF taken as one line end. A last line
 // without a line end is still a line. Returns false only at the end of the file, with
@@ -24,9 +22,8 @@ bool read_line(std::istream& in, std::string& line);
 
 // Reads the whole file into `bytes` with one read of its size (and more, should it have
 // grown meanwhile). False when it cannot be opened or read, or is no regular file (a
-// folder, or a pipe that would block). The bytes are
-// a copy: a file cut short or replaced by another program afterwards changes nothing
-// read.
+// folder, or a pipe that would block), with errno telling why. The bytes are a copy: a file cut
+// short or replaced by another program afterwards changes nothing read.
 bool read_whole_file(const std::string& path, std::string& bytes);
 
 // Like read_line, but takes at most `limit` bytes of a line; the rest of a longer line
@@ -109,48 +106,7 @@ void write_with_line_ends(std::ostream& out, std::string_view text);
 // Appends such a text to `out` with the platform's line ends.
 void append_with_line_ends(std::string& out, std::string_view text);
 
-// Opens `path` for reading in binary mode, only if it is a regular file (through a link
-// or not): a pipe, a device, a socket or a folder is refused at once, never waited on.
-bool open_regular_file(std::ifstream& in, const std::string& path);
-
-// What replace_file did: the step that failed (replaced when none did), and the detail
-// of the failure, "<path>: <the operating system's reason>", from the call that failed.
-struct replace_outcome {
-    replace_result step = replace_result::replaced;
-    std::string detail;
-
-    bool replaced() const { return step == replace_result::replaced; }
-};
-
-// Rewrites the file at `path` whole: `write` fills a new temporary file in the same
-// folder, which is then put on the disk and renamed over `path`. On any failure the
-// temporary file is removed and the old file stays exactly as it was. `write` returns
-// false to abandon the rewrite.
-//
-// The temporary file has a name of its own (".tq-", sixteen hex digits, ".new": never
-// ".txt", so the warrior chooser cannot list it) and is created new: a name that anything
-// holds already, a link planted there included, is passed over for another, so nothing
-// is ever written through it. A link at `path` stays a link, and the file it leads to is
-// replaced, when that file lies inside the game folder (the working folder, wherever it
-// really is); a link that leads out of it is never written through (outside_folder).
-replace_outcome replace_file(const std::string& path,
-                             const std::function<bool(std::ostream&)>& write);
-
-// The failure to report for a rewrite that did not replace its file: the message and
-// code the caller gives, with the rewrite's step and detail.
-failure rewrite_failure(const replace_outcome& outcome, unsigned short code, std::string message);
-
-// Whether the file at `path` is a link to a file outside the game folder, which the
-// program reads but never writes through (replace_file's outside_folder).
-bool leads_out_of_game_folder(const std::string& path);
-
-// The name the next temporary file for `path` is tried under (a test plants things there).
-std::string replacement_path(const std::string& path);
-// Whether a file name (without its folder) is one of replace_file's temporary files.
-bool is_temporary_name(std::string_view name);
-// Removes the temporary files a rewrite that was killed left in `folder` ("" is the
-// working folder): regular files of that name pattern only.
-void remove_leftover_temporaries(const std::string& folder);
-
-// Test seam: when set, replace_file fails as if the step named had failed.
-void fail_next_replace(replace_result failure);
+// Opens `path` for reading, only if it is a regular file (through a link or not): a pipe,
+// a device, a socket or a folder is refused at once, never waited on, even one put in the
+// file's place after an earlier look (file_in::open).
+bool open_regular_file(file_in& in, const std::string& path);

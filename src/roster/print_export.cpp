@@ -35,16 +35,10 @@ result write_whole_file(const std::string& path, const std::function<bool(std::o
         return failure{0, std::string(cannot_write_message), "no file name was given"};
     if (refused_name(path))
         return failure{0, std::string(cannot_write_message), failure_detail(path, EACCES)};
-    game_folder_lock lock;
-    if (!lock.held())
-        return failure{0, std::string(folder_in_use_message),
-                       "another window of the program holds the game folder"};
-    replace_outcome outcome = replace_file(path, write);
-    if (outcome.replaced())
-        return {};
-    if (outcome.step == replace_result::outside_folder)
-        return rewrite_failure(outcome, 0, outside_folder_message(path, "nothing was written"));
-    return rewrite_failure(outcome, 0, std::string(cannot_write_message));
+    return replace_file(
+        path,
+        {.cannot_write = std::string(cannot_write_message), .consequence = "nothing was written"},
+        write);
 }
 
 // The game folder's own files, which a print or an export must never replace, and what
@@ -61,7 +55,13 @@ constexpr own_file own_files[] = {
     {"quicknes.dat", "one of the game's tables"},
     {"stylesk.dat", "one of the game's tables"},
     {"info.dat", "the info text"},
+    {"tempfile", "the copy a delete reads the roster from, removed at the next start"},
+    {"tq.lck", "the lock of the game folder on Windows"},
 };
+
+// The folder of the warrior files (warriors_folder of warrior/file_name.h, which this
+// layer does not see): every file in it is a warrior's, or the chooser lists it as one.
+constexpr std::string_view warriors_folder_name = "warriors";
 
 std::filesystem::path where_it_is(const std::string& path) {
     // Made absolute first: the canonical form of a relative name that does not exist yet
@@ -84,10 +84,19 @@ result write_print_file(const std::string& path, std::string_view listing) {
 }
 
 result write_export_file(const std::string& path, const roster_entries& entries) {
+    // Entries loaded from a roster file always read back; any other is refused whole.
+    for (const roster_entry_view entry : entries)
+        if (std::optional<std::string> why = record_refusal(entry))
+            return failure{0, std::string(cannot_write_message),
+                           std::string(entry.name) + ": " + *why};
     return write_whole_file(path, [&entries](std::ostream& out) {
         write_version_line(out);
-        for (const roster_entry_view entry : entries)
-            write_record(out, entry);
+        // The version line lets the first record's name hold a version mark as it is.
+        bool after_version_line = true;
+        for (const roster_entry_view entry : entries) {
+            write_record(out, entry, after_version_line);
+            after_version_line = false;
+        }
         return static_cast<bool>(out);
     });
 }
@@ -99,6 +108,17 @@ std::optional<std::string> refused_target(const std::string& path) {
     // that ignore it are common: "./TQD.DAT" or a link to the roster is the roster too.
     const std::filesystem::path target = where_it_is(path);
     const std::filesystem::path folder = where_it_is(".");
+    if (is_temporary_name(target.filename().string()))
+        return target.filename().string() +
+               " is a name of the program's temporary files, which it removes at its next "
+               "start: a print or an export never takes it. Choose another name.";
+    const std::filesystem::path warriors = where_it_is(std::string(warriors_folder_name));
+    if (target.parent_path() == warriors ||
+        (target.parent_path().parent_path() == folder &&
+         equals_ignoring_case(target.parent_path().filename().string(), warriors_folder_name)))
+        return std::string(warriors_folder_name) +
+               " holds the warrior files: a print or an export never writes there. Choose "
+               "another name.";
     for (const own_file& own : own_files) {
         std::error_code ignored;
         bool same = target.parent_path() == folder &&

@@ -8,6 +8,7 @@
 // memory (only the file changes). Every callback leaves the normal cursor behind.
 #include "roster/roster_callbacks.h"
 
+#include <optional>
 #include <string>
 
 #include "base/errors.h"
@@ -17,6 +18,7 @@
 #include "roster/modes.h"
 #include "roster/roster_file.h"
 #include "roster/roster_names.h"
+#include "roster/roster_record.h"
 #include "roster/roster_state.h"
 #include "roster/warrior_window.h"
 
@@ -34,6 +36,12 @@ std::string warrior_words(const roster_entry& entry) {
 
 // Appends the entry and says so; false (reported) when tqd.dat could not take it.
 bool record_entry(const roster_entry& entry) {
+    // A warrior the roster would read back otherwise stays in the window, with the reason.
+    if (std::optional<std::string> why =
+            entry.name.empty() ? std::nullopt : record_refusal(entry)) {
+        report_error(failure{0, *why, "Nothing was written: the warrior stays in the window."});
+        return false;
+    }
     if (!report_if_failed(append_entry(entry),
                           "The warrior stays in the window: press the button again once "
                           "tqd.dat can be written."))

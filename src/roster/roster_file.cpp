@@ -6,10 +6,9 @@
 // failure part way leaves the old roster exactly as it was. Emptying tqd.dat and
 // appending the records one by one would write the same bytes, but would lose the
 // roster when the program or the disk failed on the way.
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -24,37 +23,35 @@ namespace {
 constexpr std::string_view roster_unchanged_message =
     "Error 105 - could not write tqd.dat; the roster file is unchanged";
 
-failure roster_unchanged(std::string detail) {
-    return {0, std::string(roster_unchanged_message), std::move(detail)};
-}
+// What the player is told when a change of the roster fails.
+const folder_writer roster_appender = {
+    .cannot_write = "Error 105 - could not open tqd.dat file for writing",
+    .consequence = "the warrior was not added",
+    .in_use = roster_in_use_message,
+    .write_failed = std::string(roster_unchanged_message),
+};
+const folder_writer roster_rewriter = {
+    .cannot_write = std::string(roster_unchanged_message),
+    .consequence = "the roster file is unchanged",
+    .in_use = roster_in_use_message,
+};
+const folder_writer roster_copier = {
+    .cannot_write = "Error 133: Could not open tempfile",
+    .consequence = "nothing was deleted",
+    .in_use = roster_in_use_message,
+};
 
-// Whether the file's last byte is something other than a line end: a file edited by hand
-// may lack the final one, and a record appended after it would join its last line.
-bool ends_inside_a_line(std::fstream& file) {
-    file.seekg(0, std::ios::end);
-    if (!file || file.tellg() <= 0) {
-        file.clear();
-        return false;
-    }
-    file.seekg(-1, std::ios::end);
-    int last = file.get();
-    file.clear();
-    return last != '\n';
-}
-
-// Writes the new roster through replace_file; a failure says that tqd.dat stayed as it
-// was, and which step of the rewrite failed.
-result rewrite_roster_file(const std::function<bool(std::ostream&)>& write_records) {
-    replace_outcome outcome = replace_file(roster_file_name, [&](std::ostream& out) {
-        write_version_line(out);
-        return write_records(out) && static_cast<bool>(out);
+// Writes the new roster whole through replace_file: the version line, then the records
+// that `add_records` adds after it. A failure says that tqd.dat stayed as it was, and
+// which step of the rewrite failed.
+result rewrite_roster_file(const std::function<void(std::string& written)>& add_records) {
+    return replace_file(roster_file_name, roster_rewriter, [&](std::ostream& out) {
+        std::string written;
+        append_version_line(written);
+        add_records(written);
+        out.write(written.data(), static_cast<std::streamsize>(written.size()));
+        return static_cast<bool>(out);
     });
-    if (outcome.replaced())
-        return {};
-    if (outcome.step == replace_result::outside_folder)
-        return rewrite_failure(
-            outcome, 0, outside_folder_message(roster_file_name, "the roster file is unchanged"));
-    return rewrite_failure(outcome, 0, std::string(roster_unchanged_message));
 }
 
 // How many of team, handed, tactic and note hold something: of two records of one
@@ -104,92 +101,36 @@ bool is_ws(std::string_view style) {
 
 } // namespace
 
-namespace {
-// Another window of the program holds the game folder.
-failure roster_in_use() {
-    return failure{0, std::string(roster_in_use_message),
-                   "another window of the program holds the game folder"};
-}
-} // namespace
-
 result append_entry(const roster_entry& entry) {
     if (entry.name.empty())
         return {};
-    game_folder_lock lock;
-    if (!lock.held())
-        return roster_in_use();
-    // Only a regular file takes the record (a missing one is made): a pipe would swallow
-    // it, and a folder cannot hold it. Code 0, not the fatal code 1 this message once
-    // had: ending the program lost the warrior just typed, and the player can mend the
-    // folder and try again.
-    const file_kind kind = kind_of_file(roster_file_name);
-    if (kind != file_kind::regular && kind != file_kind::missing)
-        return failure{
-            0, "Error 105 - could not open tqd.dat file for writing",
-            failure_detail(roster_file_name, kind == file_kind::folder ? EISDIR : EINVAL)};
-    if (leads_out_of_game_folder(roster_file_name))
-        return failure{0, outside_folder_message(roster_file_name, "the warrior was not added"),
-                       std::string(roster_file_name) + ": leads out of the game folder"};
-    errno = 0;
-    std::fstream file(roster_file_name,
-                      std::ios::in | std::ios::out | std::ios::app | std::ios::binary);
-    if (!file)
-        return failure{0, "Error 105 - could not open tqd.dat file for writing",
-                       failure_detail(roster_file_name, errno)};
-    file.seekg(0, std::ios::end);
-    const std::streamoff old_size = file.tellg();
-    file.clear();
-    if (ends_inside_a_line(file))
-        file.write(platform_line_end.data(),
-                   static_cast<std::streamsize>(platform_line_end.size()));
-    errno = 0;
-    write_record(file, entry);
-    file.flush();
-    if (file)
-        return {};
-    const int error_number = errno;
-    // A disk that fills up part way would leave half a record at the end of the roster,
-    // which the next load would read as a warrior of its own: it is cut off again.
-    file.close();
-    std::error_code ignored;
-    if (old_size >= 0)
-        std::filesystem::resize_file(roster_file_name, static_cast<std::uintmax_t>(old_size),
-                                     ignored);
-    return roster_unchanged(failure_detail(roster_file_name, error_number));
+    // The window refuses such a warrior before it gets here; no other caller writes one.
+    if (std::optional<std::string> why = record_refusal(entry))
+        return failure{0, *why, "nothing was written to " + std::string(roster_file_name)};
+    // Code 0: the player can mend the folder and try again, the warrior still typed.
+    return append_to_file(roster_file_name, roster_appender, [&entry](std::string_view last_line) {
+        std::string bytes;
+        // A file edited by hand may lack its last line end: the record would join that line.
+        if (!last_line.empty() && !last_line.ends_with('\n'))
+            bytes += platform_line_end;
+        append_record(bytes, entry, is_skipped_version_line(last_line));
+        return bytes;
+    });
 }
 
 result delete_from_file(const roster_entry& entry) {
     game_folder_lock lock;
     if (!lock.held())
-        return roster_in_use();
-    // A copy left over from before must not stand in for a roster that cannot be copied.
-    // The copy is made new (never through a link at its name), and only of a regular file.
-    std::error_code failed;
-    std::filesystem::remove(roster_copy_name, failed);
-    failed.clear();
-    const file_kind kind = kind_of_file(roster_file_name);
-    if (kind == file_kind::regular)
-        std::filesystem::copy_file(roster_file_name, roster_copy_name, failed);
-    else
-        failed =
-            std::make_error_code(kind == file_kind::missing  ? std::errc::no_such_file_or_directory
-                                 : kind == file_kind::folder ? std::errc::is_a_directory
-                                                             : std::errc::invalid_argument);
-    // The copy is read whole, in one go, and its records parsed in place.
-    std::string bytes;
-    errno = 0;
-    if (failed || !read_whole_file(roster_copy_name, bytes)) {
-        const int error_number = failed ? failed.value() : errno;
-        std::filesystem::remove(roster_copy_name, failed);
-        return failure{0, "Error 133: Could not open tempfile",
-                       failure_detail(std::string(roster_copy_name) + " from " + roster_file_name,
-                                      error_number)};
-    }
-    result rewritten = rewrite_roster_file([&](std::ostream& out) {
+        return lock.refusal(roster_rewriter);
+    // The records are read from the copy's bytes, parsed in place.
+    result_of<std::string> copied = copy_file(roster_file_name, roster_copy_name, roster_copier);
+    if (!copied)
+        return copied.error();
+    const std::string& bytes = copied.value();
+    result rewritten = rewrite_roster_file([&](std::string& kept) {
         roster_bytes copy{bytes};
         roster_entry_view record;
         std::string note;
-        std::string kept;
         kept.reserve(bytes.size());
         while (read_roster_record(copy, record, note)) {
             // Records with an empty name are never written, so they go as well.
@@ -197,17 +138,15 @@ result delete_from_file(const roster_entry& entry) {
             if (!of_warrior && !record.name.empty())
                 append_record(kept, record);
         }
-        out.write(kept.data(), static_cast<std::streamsize>(kept.size()));
-        return true;
     });
-    std::filesystem::remove(roster_copy_name, failed);
+    (void)delete_file(roster_copy_name, roster_copier);
     return rewritten;
 }
 
 result_of<purge_counts> purge_roster() {
     game_folder_lock lock;
     if (!lock.held())
-        return roster_in_use();
+        return lock.refusal(roster_rewriter);
     roster_entry everything;
     result_of<int> loaded = load_roster(everything);
     if (!loaded)
@@ -215,11 +154,10 @@ result_of<purge_counts> purge_roster() {
     if (loaded.value() == 0)
         return purge_counts{};
     long long records_written = 0;
-    result rewritten = rewrite_roster_file([&records_written](std::ostream& out) {
+    result rewritten = rewrite_roster_file([&records_written](std::string& written) {
         // One walk along the roster: each run is purged of its duplicates, then added to
         // the new file's bytes, which go to the disk in one write.
         const roster_entries& entries = roster.entries;
-        std::string written;
         written.reserve(entries.store->bytes.size() + entries.size() * 24);
         std::vector<bool> kept;
         for (std::size_t run = 0; run < entries.size();) {
@@ -240,8 +178,6 @@ result_of<purge_counts> purge_roster() {
             }
             run = run_end;
         }
-        out.write(written.data(), static_cast<std::streamsize>(written.size()));
-        return true;
     });
     const long long records_read = roster.total_count;
     // Emptied whether or not the file could be written: the roster held every record

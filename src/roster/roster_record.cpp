@@ -4,8 +4,10 @@
 //
 //   line   fields               read as                               written as
 //   -----  -------------------  ------------------------------------  ------------------
-//   (0)    version line         a line holding "2.0" ... "3.3"; it    "3.3", by the whole-
-//                               is skipped before any record          file rewrites only
+//   (0)    version line         a line holding "2.0" ... "3.3"; it    "3.3", first in the
+//                               is skipped before any record          whole-file rewrites,
+//                                                                     and before a name
+//                                                                     holding a mark
 //   1      name                 the whole line                        the text
 //   2      id arena size        words; a missing word is empty        "%s %s %s"
 //   3      team                 the whole line                        the text
@@ -21,11 +23,18 @@
 // field of a line are ignored. Every line end is written as the platform's; on reading,
 // every CR before an LF belongs to the line end.
 //
+// A value that this reader would read back otherwise than it was typed is refused before
+// it is written (record_refusal): a line end or a CR at its end in a one-line field, a
+// blank inside a one-word field, an empty word before a filled one on lines 2 and 4, a
+// note line holding "***" or ending in a CR.
+//
 // Limits: the files of earlier versions kept lines to 255 characters and words to 39;
 // this reader keeps every line and every word whole, however long, so nothing a user
 // wrote is cut and a longer text than those limits round-trips unchanged.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,23 +87,23 @@ void split_words(std::string_view line, const std::array<text*, count>& fields) 
     }
 }
 
-bool is_ascii_letter_or_digit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
 }
 
-// The note as it is written: when the text after the last line end (or the whole note,
-// when it has none) holds no letter or digit, the note is cut at that line end. A note
-// read from the file ends with a line end, so it comes back unchanged (write_record keeps
-// the one such note the cut would empty, a single empty line); blanks typed after the
-// last line of a note are dropped.
+// The note as it is written, each of its lines followed by a line end: blanks typed after
+// its last line end are dropped. A note read from the file ends with a line end, so it
+// comes back unchanged. Anything else after the last line end is a line the player typed
+// and sees, and stays: the files of earlier versions dropped a last line without a letter
+// or digit ("!!!"), which the reader of any version reads back as well when it is kept.
 std::string_view note_as_written(std::string_view note) {
     std::size_t last_end = note.rfind('\n');
     if (last_end == std::string_view::npos)
         return note;
     for (char c : note.substr(last_end + 1))
-        if (is_ascii_letter_or_digit(c))
+        if (!is_blank(c))
             return note;
-    return note.substr(0, last_end);
+    return note.substr(0, last_end + 1);
 }
 
 void append_line(std::string& out, std::string_view text) {
@@ -247,7 +256,30 @@ std::optional<roster_entry> get_war(std::istream& file) {
     return entry;
 }
 
+bool is_skipped_version_line(std::string_view line) {
+    line = without_carriage_returns(line.ends_with('\n') ? line.substr(0, line.size() - 1) : line);
+    return is_version_line(line) && !is_end_line(line);
+}
+
+void append_version_line(std::string& out) {
+    append_line(out, roster_version);
+}
+
 void append_record(std::string& out, const roster_entry_view& entry) {
+    // The last line of what was written so far.
+    std::string_view before = out;
+    if (before.ends_with('\n'))
+        before.remove_suffix(1);
+    const std::size_t last_end = before.rfind('\n');
+    const std::string_view last_line =
+        last_end == std::string_view::npos ? before : before.substr(last_end + 1);
+    append_record(out, entry, !out.empty() && is_skipped_version_line(last_line));
+}
+
+void append_record(std::string& out, const roster_entry_view& entry, bool after_version_line) {
+    // A version line that the reader skips lets it take the name that follows whole.
+    if (is_version_line(entry.name) && !after_version_line)
+        append_version_line(out);
     append_line(out, entry.name);
     // "%s %s %s\n" and "%s %s\n": an empty word still leaves its blank.
     out += entry.id;
@@ -262,29 +294,122 @@ void append_record(std::string& out, const roster_entry_view& entry) {
     append_line(out, entry.weapon);
     append_line(out, entry.armor);
     append_line(out, entry.tactic);
-    std::string_view note = note_as_written(entry.note);
-    // A note of one empty line is the one note read from a file that the cut would
-    // empty: it is written as that empty line, so the record reads back as it was read
-    // and a rewrite of the file keeps the line.
-    if (!note.empty() || entry.note == "\n") {
-        // The note holds its line ends as "\n"; each is written as the platform's.
-        append_with_line_ends(out, note);
+    // The note holds its line ends as "\n"; each is written as the platform's.
+    const std::string_view note = note_as_written(entry.note);
+    append_with_line_ends(out, note);
+    if (!note.empty() && !note.ends_with('\n'))
         out += platform_line_end;
-    }
     append_line(out, end_mark);
 }
 
-void write_record(std::ostream& file, const roster_entry_view& entry) {
+void write_record(std::ostream& file, const roster_entry_view& entry, bool after_version_line) {
     std::string out;
     out.reserve(entry.name.size() + entry.id.size() + entry.arena.size() + entry.size.size() +
                 entry.team.size() + entry.style.size() + entry.handed.size() + entry.weapon.size() +
                 entry.armor.size() + entry.tactic.size() + entry.note.size() + 32);
-    append_record(out, entry);
+    append_record(out, entry, after_version_line);
     file.write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 
 void write_version_line(std::ostream& file) {
     std::string out;
-    append_line(out, roster_version);
+    append_version_line(out);
     file.write(out.data(), static_cast<std::streamsize>(out.size()));
+}
+
+namespace {
+
+// The byte as a refusal names it.
+std::string_view character_name(char c) {
+    switch (c) {
+    case ' ':
+        return "a blank";
+    case '\t':
+        return "a tab";
+    case '\r':
+        return "a carriage return";
+    default:
+        return "a line end";
+    }
+}
+
+struct named_text {
+    std::string_view name; // the field as a refusal names it: "arena"
+    std::string_view text;
+};
+
+std::string the(std::string_view name) {
+    return "the " + std::string(name);
+}
+std::string capital_the(std::string_view name) {
+    return "The " + std::string(name);
+}
+
+// A line the reader takes whole: it cannot hold a line end, nor end in a CR, which the
+// reader takes for part of the line end.
+std::optional<std::string> line_refusal(const named_text& field) {
+    if (field.text.find('\n') != std::string_view::npos)
+        return capital_the(field.name) +
+               " cannot hold a line end: the roster would read the rest as the next field";
+    if (field.text.ends_with('\r'))
+        return capital_the(field.name) +
+               " cannot end with a carriage return: the roster would drop it";
+    return std::nullopt;
+}
+
+// The words of line 2 or 4: no separator inside one, and no empty word before a filled
+// one, which the reader would move into its place.
+std::optional<std::string> words_refusal(std::initializer_list<named_text> words) {
+    for (const named_text& word : words)
+        for (char c : word.text)
+            if (is_word_separator(c))
+                return capital_the(word.name) + " cannot hold " + std::string(character_name(c)) +
+                       ": the roster reads it as one word";
+    const named_text* empty = nullptr;
+    for (const named_text& word : words) {
+        if (word.text.empty() && empty == nullptr)
+            empty = &word;
+        else if (!word.text.empty() && empty != nullptr)
+            return capital_the(empty->name) + " cannot be empty while " + the(word.name) +
+                   " is filled: the roster would read " + the(word.name) + " as " +
+                   the(empty->name);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> note_refusal(std::string_view note) {
+    note = note_as_written(note);
+    for (std::size_t start = 0; start < note.size();) {
+        std::size_t end = note.find('\n', start);
+        if (end == std::string_view::npos)
+            end = note.size();
+        const std::string_view line = note.substr(start, end - start);
+        if (is_end_line(line))
+            return std::string("A note line cannot hold \"") + std::string(end_mark) +
+                   "\": the roster would end the warrior there";
+        if (line.ends_with('\r'))
+            return std::string("A note line cannot end with a carriage return: the roster "
+                               "would drop it");
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> record_refusal(const roster_entry_view& entry) {
+    for (const named_text& field : {named_text{"name", entry.name},
+                                    {"team", entry.team},
+                                    {"weapon", entry.weapon},
+                                    {"armor", entry.armor},
+                                    {"tactic", entry.tactic}})
+        if (std::optional<std::string> why = line_refusal(field))
+            return why;
+    if (std::optional<std::string> why =
+            words_refusal({{"ID", entry.id}, {"arena", entry.arena}, {"size", entry.size}}))
+        return why;
+    if (std::optional<std::string> why =
+            words_refusal({{"style", entry.style}, {"handedness", entry.handed}}))
+        return why;
+    return note_refusal(entry.note);
 }

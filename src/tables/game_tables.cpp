@@ -38,7 +38,7 @@ std::vector<failure> init_stat_link() {
         // Binary: read_table_line takes LF and CR LF alike as one line end.
         // Only a regular file is read: a pipe of that name would block the start-up.
         errno = 0;
-        std::ifstream in;
+        file_in in;
         if (!open_regular_file(in, file.name)) {
             if (errno == 0)
                 errno = EINVAL;

@@ -3,6 +3,7 @@
 // edge. Only the toolkit includes this header.
 #pragma once
 
+#include <QByteArray>
 #include <QLabel>
 #include <QList>
 #include <QListWidgetItem>
@@ -64,6 +65,10 @@ int dispatch(ui_object* object, int code);
 
 // A multi-line field's text, keeping every character (no-break spaces included).
 QString plain_text(QWidget* widget);
+
+// The bytes of the resource file at `path` (resource_file.cpp): false, with the reason,
+// when it is no regular file or holds no resource data.
+bool read_resource_file(const std::string& path, QByteArray& bytes, std::string& reason);
 // Cuts a multi-line field to its maximum length after typing.
 void enforce_max_length(QWidget* widget);
 

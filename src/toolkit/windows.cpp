@@ -35,6 +35,8 @@ const callback_entry* table = nullptr;
 int table_size = 0;
 std::string resource_override;
 QString registered_resource;
+// The bytes registered for it, which must last as long as they are registered.
+QByteArray registered_bytes;
 long long show_counter = 0;
 QFont fixed_font;
 std::map<QObject*, std::unique_ptr<ui_object>> objects;
@@ -130,10 +132,17 @@ bool register_resource_file(std::string& reason) {
     QString absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
     if (absolute == registered_resource)
         return true;
+    QByteArray bytes;
+    if (!toolkit::read_resource_file(path, bytes, reason))
+        return false;
+    const auto data = [](const QByteArray& held) {
+        return reinterpret_cast<const uchar*>(held.constData());
+    };
     if (!registered_resource.isEmpty())
-        QResource::unregisterResource(registered_resource, "/tq");
+        QResource::unregisterResource(data(registered_bytes), "/tq");
     registered_resource.clear();
-    if (!QResource::registerResource(absolute, "/tq")) {
+    registered_bytes = std::move(bytes);
+    if (!QResource::registerResource(data(registered_bytes), "/tq")) {
         reason = path + " is not a resource file";
         return false;
     }

@@ -39,7 +39,7 @@ bool is_warrior_file(const dir_entry& entry) {
 }
 
 std::optional<std::string> first_line(const std::filesystem::path& path) {
-    std::ifstream in;
+    file_in in;
     if (!open_regular_file(in, path.string()))
         return std::nullopt;
     return read_label(in);

@@ -9,6 +9,7 @@
 #include "warrior/history_names.h"
 #include "warrior/history_page.h"
 #include "warrior/warrior_detail.h"
+#include "warrior/warrior_file.h"
 #include "warrior/warrior_state.h"
 #include "warrior/window_title.h"
 
@@ -66,8 +67,18 @@ void move_page(page_move move) {
     warrior_screen.history_page = mark_page(*fights, page);
 }
 
+// Whether the rows on the screen hold a value the warrior file would read back otherwise;
+// it is said, and the rows stay as typed.
+bool rows_refused() {
+    std::optional<std::string> why =
+        history_fights() != nullptr ? history_rows_refusal(read_rows()) : std::nullopt;
+    if (why)
+        report_error(failure{0, *why, "The rows keep what was typed: change it and press again."});
+    return why.has_value();
+}
+
 int on_select(int code, page_move move) {
-    if (code == EVENT_SELECT)
+    if (code == EVENT_SELECT && !rows_refused())
         move_page(move);
     return code;
 }
@@ -100,7 +111,7 @@ void store_history_rows() {
 }
 
 int done_hist(ui_object*, ui_event*, int code) {
-    if (code != EVENT_SELECT)
+    if (code != EVENT_SELECT || rows_refused())
         return code;
     store_history_rows();
     ui_remove_window(warrior_screen.history_window);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -195,6 +196,10 @@ void save_personal() {
     }
     const bool edited = personal_edited();
     store_open_screens();
+    // A screen that refused its Done stays open with its reason, and so does this one.
+    if (ui_window_shown(warrior_screen.history_window) ||
+        ui_window_shown(warrior_screen.stat_window))
+        return;
     if (!name_gives_file(*current_warrior)) {
         // A screen left as it was opened (an empty one, or a warrior whose file was not
         // found) loses nothing; one with typed values stays open to be given a name.
@@ -204,6 +209,11 @@ void save_personal() {
                                  "his file: type one and press Done again."});
         else
             close_personal_screens();
+        return;
+    }
+    if (std::optional<std::string> why = warrior_refusal(*current_warrior)) {
+        report_error(
+            failure{0, *why, "The screen keeps what was typed: change it and press Done again."});
         return;
     }
     if (!report_if_failed(write_warrior_file(*current_warrior),

@@ -8,6 +8,7 @@
 #include "base/fields.h"
 #include "warrior/stat_names.h"
 #include "warrior/warrior_detail.h"
+#include "warrior/warrior_file.h"
 #include "warrior/warrior_state.h"
 #include "warrior/win_loss.h"
 #include "warrior/window_title.h"
@@ -49,22 +50,30 @@ void set_stats() {
     set_if_present(stat_total_fields.ratio, figures.total_ratio);
 }
 
+namespace {
+
+win_loss_block shown_win_loss() {
+    win_loss_block block;
+    // A buffer of four characters: three and the terminator.
+    constexpr std::size_t buffer = text_3::capacity + 1;
+    for (int style = 0; style < win_loss_style_count; ++style) {
+        block[2 * style] =
+            get_field_text(warrior_screen.stat_window, stat_style_fields[style].wins, buffer);
+        block[2 * style + 1] =
+            get_field_text(warrior_screen.stat_window, stat_style_fields[style].losses, buffer);
+    }
+    return block;
+}
+
+} // namespace
+
 void get_stats() {
     if (warrior_screen.stat_window == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in get_stats()");
         return;
     }
-    warrior_detail* detail = stat_record();
-    if (detail == nullptr)
-        return;
-    // A buffer of four characters: three and the terminator.
-    constexpr std::size_t buffer = text_3::capacity + 1;
-    for (int style = 0; style < win_loss_style_count; ++style) {
-        detail->win_loss[2 * style] =
-            get_field_text(warrior_screen.stat_window, stat_style_fields[style].wins, buffer);
-        detail->win_loss[2 * style + 1] =
-            get_field_text(warrior_screen.stat_window, stat_style_fields[style].losses, buffer);
-    }
+    if (warrior_detail* detail = stat_record())
+        detail->win_loss = shown_win_loss();
 }
 
 int show_stat(ui_object*, ui_event*, int code) {
@@ -86,6 +95,13 @@ int show_stat(ui_object*, ui_event*, int code) {
 int done_stat(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
+    // A value the warrior file would read back otherwise keeps the screen, with the reason.
+    if (std::optional<std::string> why =
+            stat_record() ? win_loss_refusal(shown_win_loss()) : std::nullopt) {
+        report_error(
+            failure{0, *why, "The screen keeps what was typed: change it and press Done again."});
+        return code;
+    }
     get_stats();
     ui_remove_window(warrior_screen.stat_window);
     return code;

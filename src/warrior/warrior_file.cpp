@@ -47,8 +47,9 @@
 #include "warrior/warrior_file.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "base/game_folder.h"
 #include "base/text_io.h"
@@ -69,7 +70,7 @@ constexpr std::array<std::pair<std::string_view, file_version>, 6> version_texts
 constexpr std::string_view written_version = "3.3";
 // No line is read longer than this; the rest of a longer line is skipped.
 constexpr std::size_t longest_line = 255;
-// Fights after this many are written only when they have an opponent.
+// Fights after this many are written only when they hold something.
 constexpr int fights_always_written = 5;
 
 bool has_version_line(file_version version) {
@@ -234,8 +235,11 @@ void write_warrior(std::ostream& out, const warrior_detail& detail) {
     visit_record_lines(detail, file_version::v3_3,
                        [&](const auto& field) { write_line(out, field); });
     int number = 0;
+    // The history screen adds blank fights to fill its page: those go. The files of
+    // earlier versions dropped a later fight without an opponent, typed turn, outcome
+    // and note with it; such a fight is kept, and reads back in its place.
     for (const fight_entry& fight : detail.fights)
-        if (++number <= fights_always_written || !fight.opponent.empty())
+        if (++number <= fights_always_written || fight != fight_entry{})
             write_fight(out, fight);
 }
 
@@ -244,7 +248,7 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail) {
     if (stem.empty() || file_base_name(stem) != stem)
         return false;
     const std::string path = existing_warrior_file(stem);
-    std::ifstream in;
+    file_in in;
     if (!open_regular_file(in, path))
         return false;
     read_warrior(in, detail);
@@ -254,47 +258,162 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail) {
 result write_warrior_file(const warrior_detail& detail) {
     if (!name_gives_file(detail))
         return {};
-    game_folder_lock lock;
-    if (!lock.held())
-        return failure{0, std::string(folder_in_use_message),
-                       "another window of the program holds the game folder"};
     const std::string path = existing_warrior_file(file_base_name(detail.name));
-    auto writer = [&](std::ostream& out) {
+    // The screens refuse such a record before it gets here; no other caller writes one.
+    if (std::optional<std::string> why = warrior_refusal(detail))
+        return failure{0, *why, "nothing was written to " + path};
+    const folder_writer writer = {
+        .cannot_write = "Error 110 - could not open file '" + path + "' for writing",
+        .consequence = "the warrior was not saved",
+    };
+    auto write = [&](std::ostream& out) {
         write_warrior(out, detail);
         return static_cast<bool>(out);
     };
-    replace_outcome outcome = replace_file(path, writer);
-    if (outcome.step == replace_result::cannot_create) {
-        std::error_code ignored;
-        std::filesystem::create_directory(warriors_folder, ignored);
-        outcome = replace_file(path, writer);
-    }
-    if (outcome.replaced())
-        return {};
-    if (outcome.step == replace_result::outside_folder)
-        return rewrite_failure(outcome, 0,
-                               outside_folder_message(path, "the warrior was not saved"));
-    return rewrite_failure(outcome, 0,
-                           "Error 110 - could not open file '" + path + "' for writing");
+    result written = replace_file(path, writer, write);
+    if (!written && written.error().rewrite_step == replace_result::cannot_create &&
+        make_folder(warriors_folder))
+        written = replace_file(path, writer, write);
+    return written;
 }
 
 result delete_warrior_file(const warrior_detail& detail) {
+    const folder_writer writer = {
+        .cannot_write = "Error - trouble deleting warrior's file",
+        .consequence = "his file was not deleted",
+    };
     const std::string stem = file_base_name(detail.name);
-    std::string what = "the warrior's name gives no file name";
-    std::error_code error;
-    if (!stem.empty()) {
-        const std::string path = existing_warrior_file(stem);
-        what = path;
-        // Only a file is deleted: a folder of that name stays.
-        const auto kind = std::filesystem::symlink_status(path, error).type();
-        if (kind == std::filesystem::file_type::regular ||
-            kind == std::filesystem::file_type::symlink) {
-            if (std::filesystem::remove(path, error))
-                return {};
-        } else if (kind == std::filesystem::file_type::directory) {
-            error = std::make_error_code(std::errc::is_a_directory);
-        }
+    if (stem.empty())
+        return failure{0, writer.cannot_write, "the warrior's name gives no file name"};
+    return delete_file(existing_warrior_file(stem), writer);
+}
+
+namespace {
+
+std::string capital(std::string_view text) {
+    std::string out(text);
+    if (!out.empty())
+        out[0] = ascii_upper(out[0]);
+    return out;
+}
+
+// Calls visit(name, text) for the wins and losses, each named as a refusal names it.
+template <class Visit> void visit_named_win_loss(const win_loss_block& win_loss, Visit&& visit) {
+    static constexpr std::array<std::string_view, 10> styles = {"AB", "BA", "LU", "PL", "PR",
+                                                                "PS", "SL", "ST", "TP", "WOS"};
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        visit("the wins against " + std::string(styles[i]), win_loss[2 * i]);
+        visit("the losses against " + std::string(styles[i]), win_loss[2 * i + 1]);
     }
-    return failure{0, "Error - trouble deleting warrior's file",
-                   failure_detail(what, error.value())};
+}
+
+// The same for every text of the record but the fights.
+template <class Visit> void visit_named_texts(const warrior_detail& detail, Visit&& visit) {
+    static constexpr std::array<std::string_view, 7> stats = {"ST", "CN", "SZ", "WT",
+                                                              "WL", "SP", "DF"};
+    static constexpr std::array<std::string_view, 6> skills = {"ATT",  "DEC", "DEF",
+                                                               "INIT", "PAR", "RIP"};
+    visit("the name", detail.name);
+    visit("the team", detail.team);
+    visit("the ID", detail.id);
+    visit("the arena", detail.arena);
+    visit("the style", detail.style);
+    visit("the handedness", detail.handed);
+    for (std::size_t i = 0; i < stats.size(); ++i) {
+        visit("the base " + std::string(stats[i]), detail.base_stats[i]);
+        visit("the current " + std::string(stats[i]), detail.current_stats[i]);
+    }
+    visit("Fav", detail.fav);
+    visit("Reg", detail.reg);
+    visit("Tou", detail.tou);
+    visit("the stat trainings", detail.stat);
+    visit("the skill trainings", detail.ski);
+    visit("the T-stat trainings", detail.tstat);
+    visit("the T-skill trainings", detail.tskill);
+    visit("Off. act", detail.off_act);
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        visit("the " + std::string(skills[i]) + " points", detail.skills[i]);
+        visit("the " + std::string(skills[i]) + " acts", detail.skill_acts[i]);
+        visit("the " + std::string(skills[i]) + " rating", detail.skill_ratings[i]);
+    }
+    visit("the damage", detail.dmg);
+    visit("Can take", detail.cantake);
+    visit("the endurance", detail.hasend);
+    visit("the weight", detail.weight);
+    visit_named_win_loss(detail.win_loss, visit);
+}
+
+// The first refusal of the texts a visit names.
+template <class Visitor> std::optional<std::string> first_refusal(Visitor&& visit_texts) {
+    std::optional<std::string> why;
+    visit_texts([&why](const std::string& name, std::string_view text) {
+        if (!why)
+            why = warrior_value_refusal(name, text);
+    });
+    return why;
+}
+
+} // namespace
+
+std::optional<std::string> warrior_value_refusal(std::string_view field, std::string_view value) {
+    if (value.find('\n') != std::string_view::npos)
+        return capital(field) +
+               " cannot hold a line end: the warrior file would read the rest as the next value";
+    if (value.ends_with('\r'))
+        return capital(field) +
+               " cannot end with a carriage return: the warrior file would drop it";
+    return std::nullopt;
+}
+
+std::optional<std::string> fight_refusal(const fight_entry& fight, std::string_view where) {
+    const std::string of = " " + std::string(where);
+    const std::pair<std::string, std::string_view> texts[] = {
+        {"the turn" + of, fight.t},
+        {"the opponent" + of, fight.opponent},
+        {"the arena" + of, fight.opponent_arena},
+        {"the ID" + of, fight.opponent_id},
+        {"the outcome" + of, fight.out},
+        {"the note" + of, fight.l},
+    };
+    for (const auto& [name, text] : texts)
+        if (std::optional<std::string> why = warrior_value_refusal(name, text))
+            return why;
+    // The arena and the ID share a line, read back as its first two words.
+    for (const auto& [name, text] : {texts[2], texts[3]})
+        for (char c : text)
+            if (is_white_space(c))
+                return capital(name) + " cannot hold " +
+                       (c == ' '    ? "a blank"
+                        : c == '\t' ? "a tab"
+                                    : "a white space character") +
+                       ": the warrior file reads the arena and the ID as two words";
+    if (fight.opponent_arena.empty() && !fight.opponent_id.empty())
+        return capital(texts[2].first) +
+               " cannot be empty while the ID is filled: the warrior file would read the ID "
+               "as the arena";
+    return std::nullopt;
+}
+
+std::optional<std::string> history_rows_refusal(std::span<const fight_entry> rows) {
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (std::optional<std::string> why =
+                fight_refusal(rows[row], "in row " + std::to_string(row + 1)))
+            return why;
+    return std::nullopt;
+}
+
+std::optional<std::string> win_loss_refusal(const win_loss_block& win_loss) {
+    return first_refusal([&](auto visit) { visit_named_win_loss(win_loss, visit); });
+}
+
+std::optional<std::string> warrior_refusal(const warrior_detail& detail) {
+    std::optional<std::string> why =
+        first_refusal([&](auto visit) { visit_named_texts(detail, visit); });
+    int number = 0;
+    for (const fight_entry& fight : detail.fights) {
+        ++number;
+        if (!why)
+            why = fight_refusal(fight, "of fight " + std::to_string(number));
+    }
+    return why;
 }

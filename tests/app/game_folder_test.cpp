@@ -1,9 +1,16 @@
-// The game folder's lock between two processes, and the clean-up at start-up.
+// The game folder's lock between two processes and when it cannot be had, the clean-up at
+// start-up, and the changes that must never reach outside the folder by any path.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +20,7 @@
 #include "roster/roster_file.h"
 #include "roster/roster_record.h"
 #include "support/fixtures.h"
+#include "warrior/warrior_file.h"
 
 namespace {
 
@@ -129,4 +137,188 @@ TEST(clean_game_folder, removes_what_a_killed_rewrite_left_unless_another_window
     clean_game_folder();
     for (const std::string& name : left)
         EXPECT_FALSE(file_exists(name)) << name;
+}
+
+TEST(game_folder_lock, a_lock_the_system_refuses_is_said_at_once_with_its_reason) {
+    write_file(roster_file_name, "3.3\n");
+    // A share without a lock service answers ENOLCK: no other window is waited for.
+    fail_next_lock(ENOLCK);
+    const auto asked = std::chrono::steady_clock::now();
+    const result refused = append_entry(named("Grim"));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message,
+              "The game folder cannot be locked against another window of the program; the "
+              "warrior was not added");
+    EXPECT_EQ(refused.error().detail,
+              std::filesystem::canonical(".").string() + ": No locks available");
+    EXPECT_EQ(read_file(roster_file_name), "3.3\n");
+}
+
+TEST(game_folder_lock, a_folder_that_cannot_be_listed_is_not_changed_unlocked) {
+    std::filesystem::create_directory("game");
+    std::filesystem::current_path("game");
+    write_file(roster_file_name, "3.3\n");
+    // Writable and searchable, not readable: the folder cannot be opened to lock it. The
+    // administrator could, so he asks as another user, in a process of its own.
+    const bool administrator = geteuid() == 0;
+    const uid_t player = administrator ? 65534 : geteuid();
+    ASSERT_EQ(chown(".", player, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(chown(roster_file_name, player, static_cast<gid_t>(-1)), 0);
+    chmod(".", 0300);
+    const pid_t asking = fork();
+    if (asking == 0) {
+        if (administrator && setuid(player) != 0)
+            _exit(2);
+        const result refused = append_entry(named("Grim"));
+        const bool said = !refused.ok() &&
+                          refused.error().message.starts_with("The game folder cannot be locked") &&
+                          refused.error().detail.ends_with(": Permission denied");
+        _exit(said ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(asking, &status, 0);
+    chmod(".", 0700);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(read_file(roster_file_name), "3.3\n");
+}
+
+TEST(game_folder_lock, a_warrior_file_is_not_deleted_while_another_window_holds_the_folder) {
+    std::filesystem::create_directory("warriors");
+    write_file("warriors/Grim.txt", "Grim\n3.3\n");
+    set_folder_lock_wait(100);
+    other_process other;
+    ASSERT_TRUE(other.takes_lock());
+    warrior_detail grim = new_warrior_detail();
+    grim.name = "Grim";
+    const result refused = delete_warrior_file(grim);
+    set_folder_lock_wait(folder_lock_wait_ms);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message, folder_in_use_message);
+    EXPECT_TRUE(file_exists("warriors/Grim.txt"));
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder's files and their bytes, links as what they lead to.
+std::map<std::string, std::string> contents_of(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        if (entry.is_symlink())
+            contents[name] = "-> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file())
+            contents[name] = read_file(entry.path().string());
+        else
+            contents[name] = "(folder)";
+    }
+    return contents;
+}
+
+// The ways a path of the game folder leads out of it; each puts its files in game/, with
+// outside/ beside it, and names the file that the changes below are asked to change.
+struct way_out {
+    const char* what;
+    void (*make)();
+    std::string file;
+};
+
+const way_out ways_out[] = {
+    {"the last part a link out",
+     [] {
+         write_file("outside/tqd.dat", "outside\n");
+         write_file("outside/Grim.txt", "outside\n");
+         fs::create_directory("game/warriors");
+         fs::create_symlink("../outside/tqd.dat", "game/tqd.dat");
+     },
+     "tqd.dat"},
+    {"a folder on the way a link out",
+     [] {
+         write_file("outside/Grim.txt", "outside\n");
+         write_file("outside/.tq-00000000000000aa.new", "outside\n");
+         fs::create_directory_symlink("../outside", "game/warriors");
+     },
+     "warriors/Grim.txt"},
+    {"a link out that leads nowhere",
+     [] {
+         fs::create_directory("outside/sub");
+         fs::create_symlink("../outside/created.dat", "game/tqd.dat");
+     },
+     "tqd.dat"},
+};
+
+const folder_writer test_writer = {.cannot_write = "Could not write",
+                                   .consequence = "nothing changed"};
+
+struct change {
+    const char* what;
+    std::function<void(const std::string& file)> make;
+};
+
+const change changes[] = {
+    {"a rewrite",
+     [](const std::string& file) {
+         (void)replace_file(file, test_writer, [](std::ostream& out) { return bool(out << "x"); });
+     }},
+    {"an append",
+     [](const std::string& file) {
+         (void)append_to_file(file, test_writer, [](std::string_view) { return "x\n"; });
+     }},
+    {"a delete", [](const std::string& file) { (void)delete_file(file, test_writer); }},
+    {"a copy", [](const std::string& file) { (void)copy_file("copied.dat", file, test_writer); }},
+    {"the clean-up at start", [](const std::string&) { clean_game_folder(); }},
+};
+
+} // namespace
+
+TEST(game_folder, no_change_by_any_path_reaches_outside_the_game_folder) {
+    const fs::path start = fs::current_path();
+    for (const way_out& way : ways_out) {
+        for (const change& made : changes) {
+            SCOPED_TRACE(std::string(made.what) + " through " + way.what);
+            fs::remove_all("game");
+            fs::remove_all("outside");
+            fs::create_directories("game");
+            fs::create_directories("outside");
+            write_file("game/copied.dat", "copy\n");
+            way.make();
+            const auto before = contents_of("outside");
+            fs::current_path("game");
+            made.make(way.file);
+            fs::current_path(start);
+            EXPECT_EQ(contents_of("outside"), before);
+        }
+    }
+}
+
+TEST(game_folder, a_rewrite_keeps_the_files_owner_and_group) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the administrator gives a file to another user";
+    write_file(roster_file_name, "3.3\n");
+    ASSERT_EQ(chown(roster_file_name, 4321, 8765), 0);
+    ASSERT_TRUE(replace_file(roster_file_name, test_writer, [](std::ostream& out) {
+                    return bool(out << "3.3\n");
+                }).ok());
+    struct stat status {};
+    ASSERT_EQ(stat(roster_file_name, &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 8765u);
+}
+
+TEST(game_folder, a_pipe_is_refused_at_once_however_it_got_there) {
+    ASSERT_EQ(mkfifo(roster_file_name, 0644), 0);
+    // A reader holds the pipe open, so that opening it to write would not fail by itself.
+    const int reader = open(roster_file_name, O_RDONLY | O_NONBLOCK);
+    file_in in;
+    errno = 0;
+    EXPECT_FALSE(in.open(roster_file_name));
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_FALSE(append_to_file(roster_file_name, test_writer, [](std::string_view) {
+                     return "Grim\n";
+                 }).ok());
+    char got = 0;
+    EXPECT_LE(read(reader, &got, 1), 0) << "the pipe took a record";
+    close(reader);
 }

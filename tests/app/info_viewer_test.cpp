@@ -8,9 +8,11 @@
 #include "app/info_viewer.h"
 #include "app/startup.h"
 #include "base/errors.h"
+#include "base/game_folder.h"
 #include "base/text_io.h"
 #include "support/fixtures.h"
 #include "support/program.h"
+#include "support/typed_texts.h"
 
 namespace {
 
@@ -48,5 +50,24 @@ TEST(info_viewer, a_save_that_cannot_be_written_says_so_and_leaves_the_file_whol
         EXPECT_TRUE(ui_window_shown(app.view_window));
         EXPECT_EQ(ui_get_text(ui_find_field(app.view_window, "VIEW_TEXT")), "replaced");
         EXPECT_FALSE(temporary_file_in("."));
+    }
+}
+
+// Texts made at random, typed into the viewer and saved, read back as the viewer held
+// them: line ends of either kind, a carriage return at the end of a line, NUL and any
+// other byte.
+TEST(info_viewer, a_typed_text_saved_reads_back_as_typed) {
+    start_with_info("");
+    ui_object* field = ui_find_field(app.view_window, "VIEW_TEXT");
+    typed_texts typed(155);
+    for (int run = 0; run < 200; ++run) {
+        std::string text = typed.lines(600);
+        if (typed.one_in(4))
+            text += "\r\n" + typed.text(20) + "\r";
+        ui_set_text(field, text);
+        const std::string shown = ui_get_text(field);
+        EXPECT_EQ(shown, text);
+        press(save_view);
+        EXPECT_EQ(read_info_text("info.dat"), shown) << testing::PrintToString(text);
     }
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/game_folder.h"
 #include "base/text_io.h"
 #include "roster/print_export.h"
 #include "roster/roster_file.h"
@@ -122,17 +123,37 @@ TEST(print_to_file, without_a_listing_window_fails_with_the_lost_window) {
 
 TEST(print_export_targets, the_game_folders_own_files_are_refused_by_any_name) {
     write_file(roster_file_name, "3.3\n");
+    std::filesystem::create_directory("warriors");
+    write_file("warriors/GrimTusk.txt", "GrimTusk\n3.3\n");
     std::filesystem::create_directory("sub");
     std::filesystem::create_symlink("../tqd.dat", "sub/roster-link");
     const struct {
         const char* name;
         bool refused;
     } cases[] = {
-        {"tqd.dat", true},         {"./TQD.DAT", true},    {"sub/../tqd.dat", true},
-        {"sub/roster-link", true}, {"TQ.DAT", true},       {"tq.dat", true},
-        {"stats.dat", true},       {"formulas.dat", true}, {"quicknes.dat", true},
-        {"stylesk.dat", true},     {"info.dat", true},     {"OUT.TXT", false},
-        {"sub/tqd.dat", false},    {"tqd.dat.bak", false}, {"", false},
+        {"tqd.dat", true},
+        {"./TQD.DAT", true},
+        {"sub/../tqd.dat", true},
+        {"sub/roster-link", true},
+        {"TQ.DAT", true},
+        {"tq.dat", true},
+        {"stats.dat", true},
+        {"formulas.dat", true},
+        {"quicknes.dat", true},
+        {"stylesk.dat", true},
+        {"info.dat", true},
+        {"OUT.TXT", false},
+        {"sub/tqd.dat", false},
+        {"tqd.dat.bak", false},
+        {"", false},
+        // What the next start removes, and the warriors' own folder.
+        {"tempfile", true},
+        {"TEMPFILE", true},
+        {".tq-0123456789abcdef.new", true},
+        {"warriors/GrimTusk.txt", true},
+        {"Warriors/list.txt", true},
+        {"tq.lck", true},
+        {"warriors.txt", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(refused_target(c.name).has_value(), c.refused) << c.name;

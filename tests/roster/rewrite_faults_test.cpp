@@ -67,6 +67,25 @@ TEST(rewrite_faults, delete_from_file_leaves_the_roster_whole) {
     });
 }
 
+TEST(rewrite_faults, a_delete_whose_copy_fills_the_disk_says_the_disk_is_full) {
+    roster_entry warrior;
+    warrior.arena = "3";
+    warrior.id = "17";
+    expect_rewrite_survives(
+        {
+            .path = roster_file_name,
+            .prepare = put_roster,
+            .rewrite = [&] { return delete_from_file(warrior); },
+            .message = cannot_write_roster,
+            .earlier_messages = {{disk_fault::disk_fills_up, "Error 133: Could not open tempfile"}},
+            .also_gone = {roster_copy_name},
+            // No room for the copy.
+            .room_left = 4096,
+            .reason = "No space left on device",
+        },
+        {disk_fault::disk_fills_up});
+}
+
 TEST(rewrite_faults, purge_roster_leaves_the_roster_whole) {
     expect_rewrite_survives({
         .path = roster_file_name,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/game_folder.h"
 #include "base/text_io.h"
 #include "roster/roster_callbacks.h"
 #include "roster/roster_file.h"

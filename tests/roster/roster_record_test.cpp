@@ -139,14 +139,14 @@ TEST(write_record, trims_the_note_after_its_last_line_end) {
     };
     const note_case cases[] = {
         {"Fast\nStrong\n", "Fast\nStrong\n"},
-        {"Fast\n  ", "Fast\n"}, // blanks after the last line end go
-        {"Fast\n--", "Fast\n"}, // so does anything without a letter or digit
+        {"Fast\n  ", "Fast\n"},     // blanks after the last line end go
+        {"Fast\n--", "Fast\n--\n"}, // a line the player sees stays, letters or not
         {"Fast\nx ", "Fast\nx \n"},
         {"Fast\n\n", "Fast\n\n"}, // an empty last line read from the file stays
         {"Fast", "Fast\n"},
         {"  ", "  \n"}, // no line end: the note stays as it is
         {"\n", "\n"},   // one empty line, as read from a file, stays that line
-        {"\n  ", ""},
+        {"\n  ", "\n"}, // the empty line stays, the blanks after it go
         {"", ""},
     };
     for (const note_case& c : cases) {

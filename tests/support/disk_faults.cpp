@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "base/errors.h"
-#include "base/text_io.h"
+#include "base/game_folder.h"
 #include "support/fixtures.h"
 #include "support/results.h"
 
@@ -184,6 +184,9 @@ void run_under(disk_fault fault, const rewrite_case& rewrite) {
     auto earlier = rewrite.earlier_messages.find(fault);
     const bool stopped_earlier = earlier != rewrite.earlier_messages.end();
     EXPECT_TRUE(failed_with(outcome, 0, stopped_earlier ? earlier->second : rewrite.message));
+    if (!outcome.ok() && !rewrite.reason.empty())
+        EXPECT_TRUE(outcome.error().detail.ends_with(": " + rewrite.reason))
+            << outcome.error().detail;
     // The detail names the file the rewrite was about, and a reason after it.
     if (!outcome.ok() && !stopped_earlier)
         EXPECT_TRUE(outcome.error().detail.starts_with(rewrite.path + ": "))

@@ -51,6 +51,9 @@ struct rewrite_case {
     // How many bytes the small disk has left when the rewrite starts: less than the new
     // file needs, so that it fills up part way.
     std::size_t room_left = 4096;
+    // When given, the end of every failure's detail: the system's reason, kept as it was
+    // given ("No space left on device", not a reason of its own).
+    std::string reason = {};
 };
 
 // Runs the case once under each of `faults`. A fault the operating system cannot make here (no

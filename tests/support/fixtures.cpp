@@ -1,6 +1,7 @@
 // Fixture and file helpers for the unit tests.
 #include "support/fixtures.h"
 
+#include "base/game_folder.h"
 #include "base/text_io.h"
 
 #include <filesystem>

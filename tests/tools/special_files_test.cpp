@@ -67,6 +67,8 @@ int run_driver(const std::string& scenario) {
 struct special_case {
     std::string file;
     std::string scenario;
+    // What the program says on standard output, where it says anything.
+    std::string said = {};
 };
 
 const special_case cases[] = {
@@ -81,6 +83,8 @@ const special_case cases[] = {
                  "expect ERROR_WINDOW ERROR_STRING \"Error 155 - Could not read info.dat\"\n"},
     {"stats.dat", "start\nexpect ERROR_WINDOW ERROR_STRING "
                   "\"Error 105 - Could not open 'stats.dat' for reading\"\n"},
+    // The program's windows: start-up cannot load its error window, says so and ends.
+    {"TQ.DAT", "start\n", "Could not load ERROR_WINDOW from tq.dat...\n"},
 };
 
 } // namespace
@@ -92,6 +96,9 @@ TEST(special_files, are_refused_at_once_with_the_message_of_an_unreadable_file) 
             copy_game_tables();
             make_special(kind, c.file);
             EXPECT_EQ(run_driver(c.scenario), 0) << read_file("err.txt");
+            if (!c.said.empty()) {
+                EXPECT_EQ(read_file("out.txt"), c.said);
+            }
             std::filesystem::remove_all(c.file);
         }
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/game_folder.h"
 #include "base/text_io.h"
 #include "support/fixtures.h"
 #include "support/results.h"
@@ -180,24 +181,26 @@ TEST(warrior_file, ignores_what_follows_the_55_lines_of_a_file_without_version) 
     EXPECT_TRUE(detail.skill_acts[0].empty());
 }
 
-TEST(warrior_file, writes_fights_one_to_five_always_and_later_ones_with_an_opponent) {
+TEST(warrior_file, writes_fights_one_to_five_always_and_later_ones_that_hold_anything) {
     warrior_detail detail = new_warrior_detail();
     detail.name = "Grim";
     for (int i = 0; i < 5; ++i)
         detail.fights.push_back(fight_entry{});
+    // A later fight without an opponent keeps what was typed into it; a blank one goes.
     detail.fights.push_back(fight("T6", "", "3", "14"));
-    detail.fights.push_back(fight("T7", "Vex", "", "5"));
+    detail.fights.push_back(fight_entry{});
+    detail.fights.push_back(fight("T8", "Vex", "", "5"));
     std::string blank_fight = "\n\n \n\n\n";
     std::string expected = "Grim\n3.3\n" + std::string(69, '\n');
     for (int i = 0; i < 5; ++i)
         expected += blank_fight;
-    expected += "T7\nVex\n 5\n\n\n";
+    expected += "T6\n\n3 14\n\n\nT8\nVex\n 5\n\n\n";
     const std::string output = written(detail);
     EXPECT_EQ(output, with_line_ends(expected));
 
     // Read back, the fight with an empty arena has its ID as the arena.
     const warrior_detail back = read_text(output);
-    ASSERT_EQ(back.fights.size(), 6u);
+    ASSERT_EQ(back.fights.size(), 7u);
     EXPECT_EQ(back.fights.back().opponent_arena.str(), "5");
     EXPECT_EQ(back.fights.back().opponent_id.str(), "");
 }
@@ -284,12 +287,7 @@ TEST(warrior_file, fails_with_110_when_warriors_cannot_be_made) {
     warrior_detail detail = new_warrior_detail();
     detail.name = "Grim";
     const result written = write_warrior_file(detail);
-#ifdef _WIN32
-    // Windows gives a reason of its own for a path through a file.
-    const char* reason = "warriors/Grim.txt: No such file or directory";
-#else
     const char* reason = "warriors/Grim.txt: Not a directory";
-#endif
     EXPECT_TRUE(failed_with(
         written, 0, "Error 110 - could not open file 'warriors/Grim.txt' for writing", reason));
     EXPECT_EQ(written.error().rewrite_step, replace_result::cannot_create);
