@@ -10,12 +10,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/game_folder.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
+#include "roster/roster_index.h"
 #include "roster/roster_load.h"
 #include "roster/roster_record.h"
 
@@ -66,36 +70,55 @@ int filled_fields(const roster_entry_view& entry) {
 
 using pair_texts = std::pair<std::string_view, std::string_view>;
 
-// The end of the run of entries from `run` on that have its numbers. Entries of one
-// (arena, id) text pair have equal numbers, so they all stand in one run of the ordered
-// roster, and each run can be purged on its own.
-std::size_t end_of_run(const roster_entries& entries, std::size_t run) {
-    const int arena_number = read_int(entries[run].arena);
-    const int id_number = read_int(entries[run].id);
-    std::size_t run_end = run + 1;
-    while (run_end < entries.size() && read_int(entries[run_end].arena) == arena_number &&
-           read_int(entries[run_end].id) == id_number)
-        ++run_end;
-    return run_end;
-}
+// The new roster's records, gathered a piece at a time and handed to the writer in
+// pieces of a megabyte: one walk along the records, one pass of writing, and never a
+// second roster's room.
+class record_writer {
+  public:
+    explicit record_writer(std::ostream& out) : out(out) { piece.reserve(piece_size + (1 << 12)); }
+    void add(const roster_entry_view& entry) {
+        append_record(piece, entry);
+        ++written;
+        if (piece.size() >= piece_size)
+            hand_on();
+    }
+    bool finish() {
+        hand_on();
+        return static_cast<bool>(out);
+    }
+    long long records() const { return written; }
 
-// Within one run of entries of equal (arena number, ID number), marks one entry per
-// (arena, id) text pair to keep: the first in roster order of those with the most fields
-// filled.
-void keep_fullest_of_each_pair(const roster_entries& entries, std::size_t begin, std::size_t end,
-                               std::vector<bool>& kept) {
+  private:
+    static constexpr std::size_t piece_size = std::size_t{1} << 20;
+    void hand_on() {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        piece.clear();
+    }
+    std::ostream& out;
+    std::string piece;
+    long long written = 0;
+};
+
+// Within one run of entries of equal (arena number, ID number), keeps one entry per
+// (arena, id) text pair: the first in roster order of those with the most fields filled.
+// Entries of one pair have equal numbers, so they all stand in one run of the ordered
+// roster, and each run can be purged on its own.
+std::vector<bool> fullest_of_each_pair(const std::vector<roster_entry_view>& run) {
+    std::vector<bool> kept(run.size(), run.size() == 1);
+    if (run.size() == 1)
+        return kept;
     std::map<pair_texts, std::size_t> fullest;
-    for (std::size_t at = begin; at < end; ++at) {
-        const roster_entry_view entry = entries[at];
-        auto [found, first] = fullest.try_emplace({entry.arena, entry.id}, at);
+    for (std::size_t at = 0; at < run.size(); ++at) {
+        auto [found, first] = fullest.try_emplace({run[at].arena, run[at].id}, at);
         if (first) {
-            kept[at - begin] = true;
-        } else if (filled_fields(entry) > filled_fields(entries[found->second])) {
-            kept[found->second - begin] = false;
-            kept[at - begin] = true;
+            kept[at] = true;
+        } else if (filled_fields(run[at]) > filled_fields(run[found->second])) {
+            kept[found->second] = false;
+            kept[at] = true;
             found->second = at;
         }
     }
+    return kept;
 }
 
 bool is_ws(std::string_view style) {
@@ -175,10 +198,10 @@ result delete_from_file(const roster_entry& entry) {
             std::make_error_code(kind == file_kind::missing  ? std::errc::no_such_file_or_directory
                                  : kind == file_kind::folder ? std::errc::is_a_directory
                                                              : std::errc::invalid_argument);
-    // The copy is read whole, in one go, and its records parsed in place.
-    std::string bytes;
+    // The copy is read whole, in one go, and its records found in place.
+    byte_buffer bytes;
     errno = 0;
-    if (failed || !read_whole_file(roster_copy_name, bytes)) {
+    if (failed || !read_roster_bytes(roster_copy_name, bytes)) {
         const int error_number = failed ? failed.value() : errno;
         std::filesystem::remove(roster_copy_name, failed);
         return failure{0, "Error 133: Could not open tempfile",
@@ -186,19 +209,17 @@ result delete_from_file(const roster_entry& entry) {
                                       error_number)};
     }
     result rewritten = rewrite_roster_file([&](std::ostream& out) {
-        roster_bytes copy{bytes};
-        roster_entry_view record;
-        std::string note;
-        std::string kept;
-        kept.reserve(bytes.size());
-        while (read_roster_record(copy, record, note)) {
+        record_writer writer(out);
+        std::size_t at = 0;
+        roster_store::record_places places;
+        while (next_record(bytes, at, places)) {
+            const roster_entry_view record = texts_of_record(bytes.room(), places);
             // Records with an empty name are never written, so they go as well.
-            bool of_warrior = record.id == entry.id && record.arena == entry.arena;
+            const bool of_warrior = record.id == entry.id && record.arena == entry.arena;
             if (!of_warrior && !record.name.empty())
-                append_record(kept, record);
+                writer.add(record);
         }
-        out.write(kept.data(), static_cast<std::streamsize>(kept.size()));
-        return true;
+        return writer.finish();
     });
     std::filesystem::remove(roster_copy_name, failed);
     return rewritten;
@@ -208,46 +229,49 @@ result_of<purge_counts> purge_roster() {
     game_folder_lock lock;
     if (!lock.held())
         return roster_in_use();
-    roster_entry everything;
-    result_of<int> loaded = load_roster(everything);
+    // Read for the purge alone: the screens' roster is only emptied, as a purge leaves it.
+    const result_of<loaded_roster> loaded = load_roster(roster_entry{});
     if (!loaded)
         return loaded.error();
-    if (loaded.value() == 0)
+    clear_roster();
+    const loaded_roster& everything = loaded.value();
+    if (everything.entries.empty())
         return purge_counts{};
     long long records_written = 0;
-    result rewritten = rewrite_roster_file([&records_written](std::ostream& out) {
-        // One walk along the roster: each run is purged of its duplicates, then added to
-        // the new file's bytes, which go to the disk in one write.
-        const roster_entries& entries = roster.entries;
-        std::string written;
-        written.reserve(entries.store->bytes.size() + entries.size() * 24);
-        std::vector<bool> kept;
-        for (std::size_t run = 0; run < entries.size();) {
-            const std::size_t run_end = end_of_run(entries, run);
-            kept.assign(run_end - run, run_end - run == 1);
-            if (run_end - run > 1)
-                keep_fullest_of_each_pair(entries, run, run_end, kept);
-            for (std::size_t at = run; at < run_end; ++at) {
-                roster_entry_view entry = entries[at];
-                if (!kept[at - run] || entry.name.empty())
+    result rewritten = rewrite_roster_file([&](std::ostream& out) {
+        // One walk along the roster in its order: each run of equal numbers is purged of
+        // its duplicates as it ends, and its records go to the writer.
+        record_writer writer(out);
+        std::vector<roster_entry_view> run;
+        const auto write_run = [&] {
+            const std::vector<bool> kept = fullest_of_each_pair(run);
+            for (std::size_t at = 0; at < run.size(); ++at) {
+                roster_entry_view entry = run[at];
+                if (!kept[at] || entry.name.empty())
                     continue;
                 // The purge alone writes the style WS as WOS; the other operations keep
                 // the style as typed.
                 if (is_ws(entry.style))
                     entry.style = "WOS";
-                append_record(written, entry);
-                ++records_written;
+                writer.add(entry);
             }
-            run = run_end;
+            run.clear();
+        };
+        std::uint64_t run_numbers = 0;
+        for (const roster_entry_view entry : everything.entries) {
+            const std::uint64_t numbers =
+                std::uint64_t{static_cast<std::uint32_t>(read_int(entry.arena))} << 32 |
+                static_cast<std::uint32_t>(read_int(entry.id));
+            if (!run.empty() && numbers != run_numbers)
+                write_run();
+            run_numbers = numbers;
+            run.push_back(entry);
         }
-        out.write(written.data(), static_cast<std::streamsize>(written.size()));
-        return true;
+        write_run();
+        records_written = writer.records();
+        return writer.finish();
     });
-    const long long records_read = roster.total_count;
-    // Emptied whether or not the file could be written: the roster held every record
-    // only for the purge.
-    clear_roster();
     if (!rewritten)
         return rewritten.error();
-    return purge_counts{records_read - records_written, records_written};
+    return purge_counts{everything.total_count - records_written, records_written};
 }

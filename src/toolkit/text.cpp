@@ -17,6 +17,9 @@
 #include <QTextDocument>
 #include <QTimeEdit>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 const char* const max_length_property = "maxLength";
@@ -39,7 +42,7 @@ QString screen_text_of(const ui_object* field) {
     if (qobject_cast<QPlainTextEdit*>(widget))
         return toolkit::plain_text(widget);
     if (auto* view = dynamic_cast<toolkit::text_view*>(widget))
-        return toolkit::from_bytes(view->bytes());
+        return toolkit::from_bytes(view->whole_text());
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -151,7 +154,7 @@ void set_view_bytes(ui_object* field, toolkit::text_view* view, std::string byte
 
 std::string ui_get_text(const ui_object* field) {
     if (toolkit::text_view* view = text_view_of(field))
-        return view->bytes();
+        return view->whole_text();
     return toolkit::to_bytes(screen_text_of(field));
 }
 
@@ -192,6 +195,25 @@ void ui_set_whole_text(ui_object* field, std::string&& text, int max_length) {
         set_view_bytes(field, view, std::move(text));
     else
         ui_set_text(field, text);
+}
+
+void ui_set_text_lines(ui_object* field, const void* lines, std::size_t line_count,
+                       std::size_t widest, std::uint64_t length, ui_line_function line) {
+    if (field == nullptr || field->widget == nullptr)
+        return;
+    set_max_length(field, static_cast<int>(std::min<std::uint64_t>(length, INT_MAX)));
+    if (toolkit::text_view* view = text_view_of(field)) {
+        view->set_lines({lines, line_count, widest, length, line});
+        return;
+    }
+    std::string text;
+    std::string room;
+    for (std::size_t index = 0; index < line_count; ++index) {
+        if (index > 0)
+            text += '\n';
+        text += line(lines, index, room);
+    }
+    ui_set_text(field, text);
 }
 
 int ui_max_length(const ui_object* field) {

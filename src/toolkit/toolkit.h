@@ -13,6 +13,8 @@
 // it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +94,19 @@ void ui_set_whole_text(ui_object* field, std::string&& text, int max_length);
 inline void ui_set_whole_text(ui_object* field, const char* text, int max_length) {
     ui_set_whole_text(field, std::string_view(text), max_length);
 }
+// Sets a read-only multi-line field's text as lines that the program makes when the
+// field asks for them: the lines on the screen when it paints, the lines chosen when the
+// person copies, every line when the whole text is read (ui_get_text, which joins them
+// with "\n"). `line` gives line `index` (from 0, without its line end) of `lines`,
+// written into `room` or kept elsewhere; its view is used before the next line is asked
+// for. `widest` is the longest line's bytes, `length` the whole text's, also the field's
+// maximum length. The lines must stay as they are while the field shows them; setting
+// the field's text again lets them go. A field that is not a read-only multi-line one
+// gets the whole text.
+using ui_line_function = std::string_view (*)(const void* lines, std::size_t index,
+                                              std::string& room);
+void ui_set_text_lines(ui_object* field, const void* lines, std::size_t line_count,
+                       std::size_t widest, std::uint64_t length, ui_line_function line);
 // A field's maximum length in bytes (0 when the field has none).
 int ui_max_length(const ui_object* field);
 
