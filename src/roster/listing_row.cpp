@@ -49,6 +49,14 @@ constexpr std::uint32_t folded_code(std::string_view code) {
     return number;
 }
 
+// The groups' codes as numbers, made once.
+constexpr std::array<std::uint32_t, style_group_count> folded_style_codes = [] {
+    std::array<std::uint32_t, style_group_count> codes{};
+    for (std::size_t group = 0; group < style_group_count; ++group)
+        codes[group] = folded_code(style_codes[group]);
+    return codes;
+}();
+
 } // namespace
 
 int style_group_of(std::string_view style) {
@@ -56,9 +64,9 @@ int style_group_of(std::string_view style) {
     if (style.size() != 2 && style.size() != 3)
         return -1;
     const std::uint32_t code = folded_code(style);
-    for (int group = 0; group < style_group_count; ++group)
-        if (code == folded_code(style_codes[static_cast<std::size_t>(group)]))
-            return group;
+    for (std::size_t group = 0; group < style_group_count; ++group)
+        if (code == folded_style_codes[group])
+            return static_cast<int>(group);
     if (code == folded_code("WS"))
         return wall_of_steel;
     return -1;

@@ -210,9 +210,9 @@ result delete_from_file(const roster_entry& entry) {
     }
     result rewritten = rewrite_roster_file([&](std::ostream& out) {
         record_writer writer(out);
-        std::size_t at = 0;
+        record_scan scan(bytes);
         roster_store::record_places places;
-        while (next_record(bytes, at, places)) {
+        while (scan.next(places)) {
             const roster_entry_view record = texts_of_record(bytes.room(), places);
             // Records with an empty name are never written, so they go as well.
             const bool of_warrior = record.id == entry.id && record.arena == entry.arena;

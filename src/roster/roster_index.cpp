@@ -2,10 +2,17 @@
 // texts cut from its lines.
 #include "roster/roster_index.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/platform_files.h"
 #include "base/text_io.h"
@@ -15,32 +22,56 @@ namespace {
 
 using record_places = roster_store::record_places;
 
+// The LFs of 64 bytes from `from`, as the bits of a number: bit i is set when byte i is
+// an LF. Fewer than 64 bytes may be left at the end of the file.
+std::uint64_t line_feeds_of_block(const char* from, std::size_t available) {
+    char block[64];
+    if (available < sizeof block) {
+        std::memset(block, 0, sizeof block);
+        std::memcpy(block, from, available);
+        from = block;
+    }
+    std::uint64_t feeds = 0;
+#if defined(__SSE2__)
+    const __m128i line_feed = _mm_set1_epi8('\n');
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * part));
+        const auto bits =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, line_feed)));
+        feeds |= std::uint64_t{bits} << (16 * part);
+    }
+#else
+    // Eight bytes at a time: a byte equal to LF is 0 in `x`, and `zeros` has the high bit
+    // of exactly those bytes set (no carry crosses a byte); the multiplication gathers the
+    // eight high bits into the top byte, in the bytes' order in memory.
+    constexpr std::uint64_t sevens = 0x7F7F7F7F7F7F7F7F;
+    for (int part = 0; part < 8; ++part) {
+        std::uint64_t word;
+        std::memcpy(&word, from + 8 * part, sizeof word);
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap64(word);
+        const std::uint64_t x = word ^ 0x0A0A0A0A0A0A0A0A;
+        const std::uint64_t zeros = ~(((x & sevens) + sevens) | x | sevens);
+        const std::uint64_t bits = ((zeros >> 7) * 0x0102040810204080) >> 56;
+        feeds |= bits << (8 * part);
+    }
+#endif
+    return feeds;
+}
+
+} // namespace
+
 // A line of the bytes: where it begins, where its text ends (before its line end and
 // every CR before that), and where the next line begins.
-struct line_span {
+struct record_scan::line_span {
     std::size_t begin = 0;
     std::size_t end = 0;
     std::size_t next = 0;
 };
 
-// The line at `at`, if a byte is left there; `at` moves to the next line. A line ends at
-// each LF; a last line without one is still a line.
-bool next_line(const char* bytes, std::size_t size, std::size_t& at, line_span& line) {
-    if (at >= size)
-        return false;
-    const auto* line_feed = static_cast<const char*>(std::memchr(bytes + at, '\n', size - at));
-    const std::size_t end =
-        line_feed == nullptr ? size : static_cast<std::size_t>(line_feed - bytes);
-    line.begin = at;
-    line.next = line_feed == nullptr ? size : end + 1;
-    line.end = end;
-    while (line.end > at && bytes[line.end - 1] == '\r')
-        --line.end;
-    at = line.next;
-    return true;
-}
+namespace {
 
-std::string_view text_of(const char* bytes, const line_span& line) {
+std::string_view text_of(const char* bytes, const record_scan::line_span& line) {
     return {bytes + line.begin, line.end - line.begin};
 }
 
@@ -103,39 +134,68 @@ bool read_roster_bytes(const std::string& path, byte_buffer& bytes) {
                 static_cast<std::streamsize>(bytes.capacity - bytes.size));
         bytes.size += static_cast<std::size_t>(in.gcount());
     }
-    // The byte of room past the end that next_record may take.
+    // The byte of room past the end that a record's note may take (record_scan).
     bytes.reserve(bytes.size + 1);
     return !in.bad();
 }
 
-bool next_record(byte_buffer& bytes, std::size_t& at, record_places& places) {
-    char* const b = bytes.data.get();
+bool record_scan::next_line(line_span& line) {
+    if (at >= bytes.size)
+        return false;
+    const std::size_t end = line_feed_from(at);
+    line.begin = at;
+    line.next = end == bytes.size ? end : end + 1;
+    line.end = end;
+    while (line.end > at && bytes.data[line.end - 1] == '\r')
+        --line.end;
+    at = line.next;
+    return true;
+}
+
+std::size_t record_scan::line_feed_from(std::size_t from) {
     const std::size_t size = bytes.size;
+    for (;;) {
+        const std::size_t base = from & ~std::size_t{63};
+        if (base != block_base) {
+            block_base = base;
+            block_feeds = line_feeds_of_block(bytes.data.get() + base,
+                                              std::min<std::size_t>(64, size - base));
+        }
+        if (const std::uint64_t ahead = block_feeds & (~std::uint64_t{0} << (from - base)))
+            return base + static_cast<std::size_t>(std::countr_zero(ahead));
+        from = base + 64;
+        if (from >= size)
+            return size;
+    }
+}
+
+bool record_scan::next(record_places& places) {
+    char* const b = bytes.data.get();
     line_span line;
-    if (!next_line(b, size, at, line))
+    if (!next_line(line))
         return false;
     // All versions of the file share one record layout; the version line may stand
     // before any record (roster_record.cpp).
-    if (is_version_line(text_of(b, line)) && !next_line(b, size, at, line))
+    if (is_version_line(text_of(b, line)) && !next_line(line))
         return false;
     places[0] = line.begin;
     std::size_t place = line_2;
-    for (; place <= line_7 && next_line(b, size, at, line); ++place)
+    for (; place <= line_7 && next_line(line); ++place)
         places[place] = line.begin;
     // The end of the file may come anywhere inside a record: it ends the record, and the
     // lines not reached are empty.
     if (place <= line_7) {
         for (; place <= note_end; ++place)
-            places[place] = size;
+            places[place] = bytes.size;
         return true;
     }
     places[note_start] = at;
     std::size_t written = at;
-    while (next_line(b, size, at, line) && !is_end_line(text_of(b, line))) {
+    while (next_line(line) && !is_end_line(text_of(b, line))) {
         // A line that ends with its LF alone where the note has reached stays as it is;
         // any other is moved down to follow the note, with "\n" after it. A last line
         // without a line end (a file cut short) still gets one, so every note read from a
-        // file ends with a line end.
+        // file ends with a line end. Only bytes before `at` change, whose LFs are found.
         if (written == line.begin && line.next == line.end + 1) {
             written = line.next;
             continue;

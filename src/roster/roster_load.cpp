@@ -74,6 +74,7 @@ bool same_warrior(const roster_store& store, std::uint32_t a, std::uint32_t b) {
 struct placed_records {
     std::vector<std::uint32_t> order;
     bool duplicates_found = false;
+    std::uint64_t dropped_bytes = 0; // the bytes of the records dropped
 };
 
 // The walk's order of the records sorted by their numbers: each group of equal numbers
@@ -95,6 +96,8 @@ placed_records place_in_groups(const roster_store& store, const std::vector<keye
             if (same_warrior(store, last_kept, record)) {
                 placed.duplicates_found = true;
                 tally.remove(store.entry(record));
+                const auto [begin, end] = store.bytes_of(record);
+                placed.dropped_bytes += end - begin;
             } else {
                 placed.order.push_back(record);
                 last_kept = record;
@@ -109,12 +112,8 @@ placed_records place_in_groups(const roster_store& store, const std::vector<keye
 // A search that keeps a small part of the file keeps only those records' bytes, so it
 // does not hold a large file's room for a few warriors. A listing of the whole file
 // copies nothing.
-std::shared_ptr<const roster_store> kept_alone(std::shared_ptr<roster_store> read) {
-    std::uint64_t kept_bytes = 0;
-    for (std::uint32_t record : read->order) {
-        const auto [begin, end] = read->bytes_of(record);
-        kept_bytes += end - begin;
-    }
+std::shared_ptr<const roster_store> kept_alone(std::shared_ptr<roster_store> read,
+                                               std::uint64_t kept_bytes) {
     if (kept_bytes * 2 >= read->bytes.size)
         return read;
     return read->entries_alone();
@@ -157,9 +156,10 @@ result_of<loaded_roster> load_roster(const roster_entry& criteria) {
     keyed.reserve(expected);
     listing_tally tally;
     int total = 0;
-    std::size_t at = 0;
+    std::uint64_t matched_bytes = 0;
+    record_scan scan(read->bytes);
     roster_store::record_places places;
-    while (next_record(read->bytes, at, places)) {
+    while (scan.next(places)) {
         ++total;
         const roster_entry_view entry = texts_of_record(read->bytes.room(), places);
         if (!entry_matches(criteria, entry))
@@ -168,13 +168,15 @@ result_of<loaded_roster> load_roster(const roster_entry& criteria) {
         keyed.push_back(keyed_record::of(numbers_key(read_int(entry.arena), read_int(entry.id)),
                                          read->add_read(places)));
         tally.add(entry);
+        matched_bytes += places.back() - places.front();
     }
     sort_by_key(keyed);
     placed_records placed = place_in_groups(*read, keyed, tally);
     keyed = {};
     read->order = std::move(placed.order);
     loaded_roster loaded;
-    loaded.entries = roster_entries(kept_alone(std::move(read)));
+    loaded.entries =
+        roster_entries(kept_alone(std::move(read), matched_bytes - placed.dropped_bytes));
     if (tally.rows > 0 && tally.rows_at_widest == 0)
         recount_widths(loaded.entries, tally);
     loaded.duplicates_found = placed.duplicates_found;

@@ -61,11 +61,6 @@ bool is_end_line(std::string_view line) {
     return line.find(end_mark) != std::string_view::npos;
 }
 
-// A CR counts as a line end here too, so a stray CR before a CR LF never ends a word.
-bool is_word_separator(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 namespace {
 
 // Fills the fields with the first words of the line, in order; a missing word is empty.

@@ -30,4 +30,7 @@ void write_version_line(std::ostream& file);
 // bytes between the words of lines 2 and 4.
 bool is_version_line(std::string_view line);
 bool is_end_line(std::string_view line);
-bool is_word_separator(char c);
+// A CR counts as a line end here too, so a stray CR before a CR LF never ends a word.
+constexpr bool is_word_separator(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}

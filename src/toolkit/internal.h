@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+class QUiLoader;
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +77,9 @@ void prepare_tables(ui_window* window);
 // A table's rows in the order shown, one line each, the cells separated by a tab.
 QString table_text(QWidget* widget);
 
+// The loader of every window (start.cpp).
+QUiLoader& window_loader();
+
 // Whether any of the program's windows is on the screen.
 bool any_window_shown();
 // Accessible names from labels, Enter and Escape, and widths in characters, for a
@@ -93,6 +98,8 @@ void place_before_showing(ui_window* window);
 // Marks a window as placed already, so place_before_showing leaves it where it is.
 void mark_placed(QWidget* widget);
 void remember_shown_windows();
+// Removes the folder of ui_use_temporary_settings, if there is one.
+void remove_temporary_settings();
 
 // Marks that the exit event has been handled; the loop then ends with EVENT_EXIT.
 bool exit_handled();

@@ -185,6 +185,14 @@ int ui_table_clicked_column(const ui_object* table);
 // the column given (none when it is -1).
 void ui_table_rows_changed(ui_object* table, int sorted_column, bool descending);
 
+// Ends the process with the status: standard output and error are flushed and the run's
+// temporary settings folder is removed (the program keeps no file open between its
+// operations, and the places of the windows are written as they change), and nothing
+// else is done. The windows, the display and the program's memory are the system's to
+// free, which it does at once, where freeing a large roster's room and every window one
+// by one would keep the player waiting.
+[[noreturn]] void ui_end_process(int status);
+
 // One step of the event loop: waits for the next event, hands it to the windows and
 // their callbacks, and returns the answer: EVENT_EXIT once the exit event was handled,
 // EVENT_NO_WINDOW when none of the program's windows is shown, otherwise 0.
