@@ -103,10 +103,8 @@ class record_writer {
 // (arena, id) text pair: the first in roster order of those with the most fields filled.
 // Entries of one pair have equal numbers, so they all stand in one run of the ordered
 // roster, and each run can be purged on its own.
-std::vector<bool> fullest_of_each_pair(const std::vector<roster_entry_view>& run) {
-    std::vector<bool> kept(run.size(), run.size() == 1);
-    if (run.size() == 1)
-        return kept;
+void keep_fullest_of_each_pair(const std::vector<roster_entry_view>& run, std::vector<bool>& kept) {
+    kept.assign(run.size(), false);
     std::map<pair_texts, std::size_t> fullest;
     for (std::size_t at = 0; at < run.size(); ++at) {
         auto [found, first] = fullest.try_emplace({run[at].arena, run[at].id}, at);
@@ -118,7 +116,6 @@ std::vector<bool> fullest_of_each_pair(const std::vector<roster_entry_view>& run
             found->second = at;
         }
     }
-    return kept;
 }
 
 bool is_ws(std::string_view style) {
@@ -230,7 +227,8 @@ result_of<purge_counts> purge_roster() {
     if (!lock.held())
         return roster_in_use();
     // Read for the purge alone: the screens' roster is only emptied, as a purge leaves it.
-    const result_of<loaded_roster> loaded = load_roster(roster_entry{});
+    const result_of<loaded_roster> loaded =
+        load_roster(roster_entry{}, listing_tally_wanted::left_out);
     if (!loaded)
         return loaded.error();
     clear_roster();
@@ -243,17 +241,24 @@ result_of<purge_counts> purge_roster() {
         // its duplicates as it ends, and its records go to the writer.
         record_writer writer(out);
         std::vector<roster_entry_view> run;
+        std::vector<bool> kept;
+        const auto write = [&writer](roster_entry_view entry) {
+            if (entry.name.empty())
+                return;
+            // The purge alone writes the style WS as WOS; the other operations keep the
+            // style as typed.
+            if (is_ws(entry.style))
+                entry.style = "WOS";
+            writer.add(entry);
+        };
         const auto write_run = [&] {
-            const std::vector<bool> kept = fullest_of_each_pair(run);
-            for (std::size_t at = 0; at < run.size(); ++at) {
-                roster_entry_view entry = run[at];
-                if (!kept[at] || entry.name.empty())
-                    continue;
-                // The purge alone writes the style WS as WOS; the other operations keep
-                // the style as typed.
-                if (is_ws(entry.style))
-                    entry.style = "WOS";
-                writer.add(entry);
+            if (run.size() == 1) {
+                write(run.front());
+            } else {
+                keep_fullest_of_each_pair(run, kept);
+                for (std::size_t at = 0; at < run.size(); ++at)
+                    if (kept[at])
+                        write(run[at]);
             }
             run.clear();
         };

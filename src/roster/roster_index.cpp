@@ -82,7 +82,7 @@ std::string_view line_text(std::string_view bytes, std::uint64_t begin, std::uin
         --end;
     while (end > begin && bytes[end - 1] == '\r')
         --end;
-    return bytes.substr(begin, end - begin);
+    return {bytes.data() + begin, end - begin};
 }
 
 // The word after `at` in the line (empty when none is left); `at` moves past it.
@@ -226,7 +226,7 @@ roster_entry_view texts_of_record(std::string_view bytes, const record_places& p
     entry.weapon = line_text(bytes, places[line_5], places[line_6]);
     entry.armor = line_text(bytes, places[line_6], places[line_7]);
     entry.tactic = line_text(bytes, places[line_7], places[note_start]);
-    entry.note = bytes.substr(places[note_start], places[note_end] - places[note_start]);
+    entry.note = {bytes.data() + places[note_start], places[note_end] - places[note_start]};
     return entry;
 }
 
@@ -253,7 +253,7 @@ std::string_view text_of_record(std::string_view bytes, const record_places& pla
     case roster_store::at_tactic:
         return line_text(bytes, places[line_7], places[note_start]);
     case roster_store::at_note:
-        return bytes.substr(places[note_start], places[note_end] - places[note_start]);
+        return {bytes.data() + places[note_start], places[note_end] - places[note_start]};
     case roster_store::text_count:
         break;
     }

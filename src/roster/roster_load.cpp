@@ -25,6 +25,7 @@
 // counted; nothing is copied, but where a search keeps a small part of the file.
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -79,9 +80,9 @@ struct placed_records {
 
 // The walk's order of the records sorted by their numbers: each group of equal numbers
 // newest first, a record dropped when it repeats the texts of the one kept before it in
-// its group. A dropped record is counted out of the tally again.
+// its group. A dropped record is counted out of the tally again, when there is one.
 placed_records place_in_groups(const roster_store& store, const std::vector<keyed_record>& sorted,
-                               listing_tally& tally) {
+                               listing_tally* tally) {
     placed_records placed;
     placed.order.reserve(sorted.size());
     for (std::size_t group = 0; group < sorted.size();) {
@@ -95,7 +96,8 @@ placed_records place_in_groups(const roster_store& store, const std::vector<keye
             const std::uint32_t record = sorted[at].record;
             if (same_warrior(store, last_kept, record)) {
                 placed.duplicates_found = true;
-                tally.remove(store.entry(record));
+                if (tally != nullptr)
+                    tally->remove(store.entry(record));
                 const auto [begin, end] = store.bytes_of(record);
                 placed.dropped_bytes += end - begin;
             } else {
@@ -142,7 +144,8 @@ bool entry_matches(const roster_entry_view& criteria, const roster_entry_view& e
            matches_whole(criteria.tactic, entry.tactic) && matches_whole(criteria.note, entry.note);
 }
 
-result_of<loaded_roster> load_roster(const roster_entry& criteria) {
+result_of<loaded_roster> load_roster(const roster_entry& criteria,
+                                     listing_tally_wanted tally_wanted) {
     // Only a regular file is read: a pipe would block the program, a folder is none. It
     // is read whole, in one go, and never mapped: a file cut short by another program
     // would end this one, and pages not yet read would show another program's writes.
@@ -154,9 +157,12 @@ result_of<loaded_roster> load_roster(const roster_entry& criteria) {
     read->records.reserve(expected);
     std::vector<keyed_record> keyed;
     keyed.reserve(expected);
-    listing_tally tally;
+    std::optional<listing_tally> tally;
+    if (tally_wanted == listing_tally_wanted::counted)
+        tally.emplace();
     int total = 0;
     std::uint64_t matched_bytes = 0;
+    bool in_order = true;
     record_scan scan(read->bytes);
     roster_store::record_places places;
     while (scan.next(places)) {
@@ -165,20 +171,24 @@ result_of<loaded_roster> load_roster(const roster_entry& criteria) {
         if (!entry_matches(criteria, entry))
             continue;
         // A text that does not begin with a number counts as 0 (read_int).
-        keyed.push_back(keyed_record::of(numbers_key(read_int(entry.arena), read_int(entry.id)),
-                                         read->add_read(places)));
-        tally.add(entry);
+        const std::uint64_t key = numbers_key(read_int(entry.arena), read_int(entry.id));
+        in_order = in_order && (keyed.empty() || keyed.back().key() <= key);
+        keyed.push_back(keyed_record::of(key, read->add_read(places)));
+        if (tally)
+            tally->add(entry);
         matched_bytes += places.back() - places.front();
     }
-    sort_by_key(keyed);
-    placed_records placed = place_in_groups(*read, keyed, tally);
+    // A purged file, and one only added to in order since, is in the roster's order.
+    if (!in_order)
+        sort_by_key(keyed);
+    placed_records placed = place_in_groups(*read, keyed, tally ? &*tally : nullptr);
     keyed = {};
     read->order = std::move(placed.order);
     loaded_roster loaded;
     loaded.entries =
         roster_entries(kept_alone(std::move(read), matched_bytes - placed.dropped_bytes));
-    if (tally.rows > 0 && tally.rows_at_widest == 0)
-        recount_widths(loaded.entries, tally);
+    if (tally && tally->rows > 0 && tally->rows_at_widest == 0)
+        recount_widths(loaded.entries, *tally);
     loaded.duplicates_found = placed.duplicates_found;
     loaded.found_count = static_cast<int>(loaded.entries.size());
     loaded.total_count = total;

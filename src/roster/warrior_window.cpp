@@ -131,7 +131,10 @@ void show_current(ui_object*) {
 
 void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode) {
     ui_set_busy_cursor(true);
-    result_of<loaded_roster> loaded = load_roster(criteria);
+    // Only a listing shows the shares and widths the load can count as it reads.
+    result_of<loaded_roster> loaded =
+        load_roster(criteria, shown_mode == mode_listing ? listing_tally_wanted::counted
+                                                         : listing_tally_wanted::left_out);
     report_if_failed(loaded.status());
     // A load that failed leaves the roster as it was.
     const int found = loaded ? loaded.value().found_count : 0;
