@@ -231,8 +231,14 @@ ui_object* ui_list_add_line(ui_object* list, std::string_view label, int width,
     auto* list_widget = qobject_cast<QListWidget*>(list->widget);
     if (list_widget == nullptr)
         return nullptr;
-    auto* line = new QListWidgetItem(toolkit::from_bytes(label), list_widget);
+    // Every line is as high as the others: the list never measures the lines it does not
+    // show, so a chooser of a hundred thousand files opens at the cost of a screen of them.
+    list_widget->setUniformItemSizes(true);
+    // The line is complete before it goes into the list: a change to a line in the list
+    // makes the list look for it among all the others.
+    auto* line = new QListWidgetItem(toolkit::from_bytes(label));
     line->setData(Qt::UserRole, width);
+    list_widget->addItem(line);
     ui_object* object = toolkit::object_for_line(line, list_widget, list->window);
     object->action = std::string(action);
     bool known = false;
