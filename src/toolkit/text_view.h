@@ -1,7 +1,12 @@
-// The view that shows a read-only multi-line text field: it keeps the field's bytes and
-// an index of where each line starts, and lays out and paints only the lines on the
-// screen, so a text of a million lines costs no more to show than one of ten. Only the
-// toolkit includes this header.
+// The view that shows a read-only multi-line text field as lines, and lays out and paints
+// only the lines on the screen, so a text of a million lines costs no more to show than
+// one of ten. Its lines are the field's own bytes with an index of where each line
+// starts, or the program's, made when the view asks for them (ui_set_text_lines): then
+// only the lines painted, copied or read whole are ever made. Only the toolkit includes
+// this header.
+//
+// What it offers to read its text (line_count, line, text_of_lines, whole_text) is what a
+// screen reader's text interface needs of it, at the same cost.
 //
 // For the person in front of it, it is a text: the keyboard reaches it, the arrows, Page
 // Up and Down and Ctrl+Home and End move through its lines, Home and End and the side
