@@ -226,6 +226,23 @@ TEST(load_roster, holds_texts_of_any_length_and_notes_joined_from_cr_lf_lines) {
     EXPECT_EQ(roster.entries[1].note.size(), 70000u);
     EXPECT_EQ(roster.entries[1].name, std::string(300, 'N'));
     EXPECT_EQ(roster.entries[0].note, "One line\n");
+    // A search that keeps less than half the file keeps its records' bytes alone: the
+    // long record among others as long, the short one alone, each cut short at the end.
+    std::string named_o = file;
+    std::string named_p = file;
+    named_o.replace(5, 300, std::string(300, 'O'));
+    named_p.replace(5, 300, std::string(300, 'P'));
+    write_file(roster_file_name,
+               file + named_o + named_p + "Cut\r\n9 9\r\nReds\r\nST\r\nS\r\nL\r\nB\r\nnote");
+    for (const char* criterion : {"O*", "Small", "Cut"}) {
+        roster_entry criteria;
+        criteria.name = criterion;
+        const reference_load_result kept = reference_load(records_in_file(), criteria);
+        EXPECT_EQ(load_as_search(criteria), kept.found_count) << criterion;
+        EXPECT_EQ(roster.entries, kept.entries) << criterion;
+    }
+    write_file(roster_file_name, file);
+    ASSERT_EQ(load_as_search(roster_entry{}), 2);
     // A later load replaces the entries and leaves those shared before as they were.
     const roster_entries shared = roster.entries;
     write_file(roster_file_name, "3.3\nOther\n1 1\n\n\n\n\n\n***\n");
