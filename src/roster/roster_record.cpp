@@ -140,8 +140,9 @@ void clear_entry(roster_entry& entry) {
     make_blank_entry(entry);
 }
 
-// One record from either source into either kind of entry: every reader shares every
-// rule of the format.
+// One record from the lines of a stream. The reader of whole files in memory
+// (roster_index.cpp) follows the same steps with the same tests of a line, and the tests
+// hold the two against each other.
 template <typename lines, typename entry_type, typename note_type>
 bool read_record_from(lines& file, entry_type& entry, note_type note) {
     clear_entry(entry);
