@@ -4,51 +4,38 @@
 #     is shown, then quitting (bench/scenarios/list_everything.scn);
 #   - the program started and quit without a listing (bench/scenarios/start_and_quit.scn);
 #   - awk and sort printing the same rows (bench/listing_rows.awk).
-# Each is run R times (5 when not given); the median time and the median peak memory
-# (maximum resident set, from /usr/bin/time) are printed, with the ratios.
+# Each is run R times (5 when not given, after one run to warm the caches); the median
+# time (hyperfine) and the median peak memory (the maximum resident set, GNU time) are
+# printed, with the ratios.
 #   bench/compare_listing.sh BUILD_DIR [N [R]]
 set -eu
 build=$(cd "$1" && pwd)
 n=${2:-100000}
 runs=${3:-5}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# The roster file that listing_bench makes (and keeps in the temporary folder).
-roster="${TMPDIR:-/tmp}/tq-listing-bench-$n.dat"
-[ -f "$roster" ] ||
-    "$build/bench/listing_bench" --benchmark_filter="export_of_loaded_roster/$n\$" >/dev/null
-cp "$roster" "$work/tqd.dat"
-cp "$here/../data/stats.dat" "$here/../data/formulas.dat" "$here/../data/quicknes.dat" \
-    "$here/../data/stylesk.dat" "$work/"
-bytes=$(wc -c <"$work/tqd.dat")
-
-# Runs the command R times in the work folder; prints "median seconds, median KiB".
-measure() {
-    i=0
-    : >"$work/times"
-    while [ "$i" -lt "$runs" ]; do
-        (cd "$work" && /usr/bin/time -f "%e %M" -o "$work/one" sh -c "$1" >/dev/null 2>&1)
-        cat "$work/one" >>"$work/times"
-        i=$((i + 1))
-    done
-    seconds=$(cut -d' ' -f1 "$work/times" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-    kib=$(cut -d' ' -f2 "$work/times" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-    echo "$seconds $kib"
-}
+. "$here/measure.sh"
+roster=$(listing_roster "$build" "$n")
+enter_game_folder
+cp "$roster" tqd.dat
+bytes=$(wc -c <tqd.dat)
 
 tab=$(printf '\t')
-program=$(measure "'$build/tq-scenario' '$here/scenarios/list_everything.scn'")
-start=$(measure "'$build/tq-scenario' '$here/scenarios/start_and_quit.scn'")
-shell=$(measure "awk -f '$here/listing_rows.awk' tqd.dat | sort -s -t '$tab' -k1,1n -k2,2n | cut -f3- >rows.txt")
-rows=$(wc -l <"$work/rows.txt")
+echo "awk -f '$here/listing_rows.awk' tqd.dat | sort -s -t '$tab' -k1,1n -k2,2n | cut -f3- >rows.txt" \
+    >awk_and_sort.sh
+list="$build/tq-scenario $here/scenarios/list_everything.scn"
+quit="$build/tq-scenario $here/scenarios/start_and_quit.scn"
+set -- $(median_seconds "$runs" "" "$list" "$quit" "sh awk_and_sort.sh")
+list_s=$1 quit_s=$2 shell_s=$3
+list_kib=$(median_peak_kib "$runs" "" "$list")
+quit_kib=$(median_peak_kib "$runs" "" "$quit")
+shell_kib=$(median_peak_kib "$runs" "" "sh awk_and_sort.sh")
+rows=$(wc -l <rows.txt)
 
 echo "$n warriors, $bytes bytes, $rows rows; median of $runs runs"
-echo "$program $start $shell $bytes" | awk '{
-    printf "program, list everything:   %6.2f s, peak %5.0f MiB (%.1f times the file)\n", $1, $2 / 1024, $2 * 1024 / $7
-    printf "program, start and quit:    %6.2f s, peak %5.0f MiB\n", $3, $4 / 1024
-    printf "awk and sort, same rows:    %6.2f s, peak %5.0f MiB\n", $5, $6 / 1024
-    if ($1 > 0) printf "awk and sort / program:     %6.1f times\n", $5 / $1
-    if ($3 > 0) printf "listing / start and quit:   %6.1f times (the run less start and quit, over start and quit)\n", ($1 - $3) / $3
+echo "$list_s $list_kib $quit_s $quit_kib $shell_s $shell_kib $bytes" | awk '{
+    printf "program, list everything:   %7.3f s, peak %5.0f MiB (%.1f times the file)\n", $1, $2 / 1024, $2 * 1024 / $7
+    printf "program, start and quit:    %7.3f s, peak %5.0f MiB\n", $3, $4 / 1024
+    printf "awk and sort, same rows:    %7.3f s, peak %5.0f MiB\n", $5, $6 / 1024
+    if ($1 > 0) printf "awk and sort / program:     %7.1f times\n", $5 / $1
+    if ($3 > 0) printf "listing / start and quit:   %7.1f times (the run less start and quit, over start and quit)\n", ($1 - $3) / $3
 }'

@@ -69,9 +69,10 @@ void enter_roster_folder(long n) {
 }
 
 void load_all() {
-    init_link();
-    if (!load_roster(roster_entry{}))
+    result_of<loaded_roster> loaded = load_roster(roster_entry{});
+    if (!loaded)
         std::abort();
+    set_roster(loaded.value());
 }
 
 void listing_text_of_loaded_roster(benchmark::State& state) {

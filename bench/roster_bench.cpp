@@ -119,10 +119,9 @@ void read_bytes_once(benchmark::State& state) {
 void load(benchmark::State& state, const roster_entry& criteria) {
     use_roster(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(load_roster(criteria));
-        state.PauseTiming();
-        clear_roster();
-        state.ResumeTiming();
+        result_of<loaded_roster> loaded = load_roster(criteria);
+        benchmark::DoNotOptimize(loaded);
+        // The roster is let go inside the timed part, as a load's replacing the last one is.
     }
     set_records_per_second(state);
 }

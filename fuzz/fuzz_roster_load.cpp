@@ -1,10 +1,11 @@
 // load_roster with criteria over a roster file. The input is the eleven criteria, in the
 // record's order and each ended by a NUL byte, then the bytes of tqd.dat.
 //
-// What must hold: the roster is what the roster's placing walk gives for the records
-// of the file (matching written out again here from the rules, field by field, and the
-// walk done the slow way, entry by entry), with the same counts and the same
-// duplicates_found.
+// What must hold: the entries loaded are what the roster's placing walk gives for the
+// records of the file (matching written out again here from the rules, field by field,
+// and the walk done the slow way, entry by entry), with the same counts and the same
+// duplicates_found; the load's tally is what counting its entries gives; the screens'
+// roster is left alone.
 #include <fstream>
 #include <iterator>
 #include <list>
@@ -91,21 +92,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const roster_entry criteria = criteria_of(parts);
     write_bytes(roster_file_name, parts.back());
 
-    const result_of<int> loaded = load_roster(criteria);
+    const result_of<loaded_roster> loaded = load_roster(criteria);
     fuzz_check(loaded.ok(), "tqd.dat could not be read");
-    const int found = loaded.value();
+    const loaded_roster& load = loaded.value();
     const expected_load expected = walk_file(criteria);
-    fuzz_check(found == roster.found_count, "load_roster returns another count");
-    fuzz_check(roster.total_count == expected.total, "total_count differs from the file");
-    fuzz_check(roster.found_count == static_cast<int>(expected.entries.size()),
+    fuzz_check(load.found_count == static_cast<int>(load.entries.size()),
+               "found_count differs from the entries");
+    fuzz_check(load.total_count == expected.total, "total_count differs from the file");
+    fuzz_check(load.found_count == static_cast<int>(expected.entries.size()),
                "found_count differs from the walk");
-    fuzz_check(roster.duplicates_found == expected.duplicates_found,
+    fuzz_check(load.duplicates_found == expected.duplicates_found,
                "duplicates_found differs from the walk");
-    fuzz_check(std::equal(roster.entries.begin(), roster.entries.end(), expected.entries.begin(),
+    fuzz_check(std::equal(load.entries.begin(), load.entries.end(), expected.entries.begin(),
                           expected.entries.end()),
                "the roster differs from the walk");
-    fuzz_check(roster.current_entry.place == roster_place::before_first,
-               "the load left current_entry on an entry");
-    clear_roster();
+    listing_tally counted;
+    for (const roster_entry_view entry : load.entries)
+        counted.add(entry);
+    fuzz_check(load.tally == counted, "the load's tally differs from its entries");
+    fuzz_check(roster.entries.empty(), "the load changed the screens' roster");
     return 0;
 }

@@ -4,11 +4,13 @@
 // and what was expected and found on standard error), 2 for a scenario that cannot be
 // read or a step it does not know.
 #include "scenario_run.h"
+#include "toolkit/toolkit.h"
 
 int main(int argc, char** argv) {
     std::vector<scenario_step> steps;
     std::string file_name;
     if (int status = read_scenario(argc, argv, steps, file_name))
         return status;
-    return run_scenario_steps(steps, file_name);
+    // As the program ends: its memory and windows left to the system.
+    ui_end_process(run_scenario_steps(steps, file_name));
 }

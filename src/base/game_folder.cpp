@@ -328,8 +328,8 @@ result delete_file(const std::string& path, const folder_writer& writer) {
     return {};
 }
 
-result_of<std::string> copy_file(const std::string& from, const std::string& to,
-                                 const folder_writer& writer) {
+result copy_file(const std::string& from, const std::string& to, const folder_writer& writer,
+                 byte_buffer& bytes) {
     game_folder_lock lock;
     if (!lock.held())
         return lock.refusal(writer);
@@ -347,7 +347,6 @@ result_of<std::string> copy_file(const std::string& from, const std::string& to,
         return cannot(writer.cannot_write, what, EISDIR, replace_result::cannot_create);
     if (standing != entry_kind::missing)
         folder->remove(target.name);
-    std::string bytes;
     errno = 0;
     if (!read_whole_file(from, bytes))
         return cannot(writer.cannot_write, what, errno, replace_result::cannot_create);
@@ -360,7 +359,7 @@ result_of<std::string> copy_file(const std::string& from, const std::string& to,
         *copy,
         [&bytes](std::ostream& out) {
             return static_cast<bool>(
-                out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+                out.write(bytes.data.get(), static_cast<std::streamsize>(bytes.size)));
         },
         false, error_number);
     copy.reset();
@@ -368,7 +367,7 @@ result_of<std::string> copy_file(const std::string& from, const std::string& to,
         folder->remove(target.name);
         return cannot(writer.cannot_write, what, error_number, replace_result::cannot_write);
     }
-    return bytes;
+    return {};
 }
 
 bool make_folder(const std::string& path) {

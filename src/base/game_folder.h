@@ -32,6 +32,7 @@
 
 #include "base/platform_files.h"
 #include "base/result.h"
+#include "base/text_io.h"
 
 // How long a change waits for another window of the program to finish its own.
 inline constexpr int folder_lock_wait_ms = 3000;
@@ -90,11 +91,11 @@ result append_to_file(const std::string& path, const folder_writer& writer,
 result delete_file(const std::string& path, const folder_writer& writer);
 
 // Copies the file `from` to a new file `to`, holding the lock, and gives back the bytes
-// copied: whatever stood at `to` (a file, a link) is removed first, and the copy is made
-// new. A copy that fails part way is removed; its failure's detail is "<to> from <from>:
-// <the system's reason>" (a full disk says so).
-result_of<std::string> copy_file(const std::string& from, const std::string& to,
-                                 const folder_writer& writer);
+// copied in `bytes`: whatever stood at `to` (a file, a link) is removed first, and the
+// copy is made new. A copy that fails part way is removed; its failure's detail is "<to>
+// from <from>: <the system's reason>" (a full disk says so).
+result copy_file(const std::string& from, const std::string& to, const folder_writer& writer,
+                 byte_buffer& bytes);
 
 // Makes the folder at `path` when it lies inside the game folder; false otherwise or when
 // it cannot be made.

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 bool read_line(std::istream& in, std::string& line) {
     line.clear();
@@ -31,6 +32,37 @@ bool read_whole_file(const std::string& path, std::string& bytes) {
         in.read(more, sizeof more);
         bytes.append(more, static_cast<std::size_t>(in.gcount()));
     }
+    return !in.bad();
+}
+
+void byte_buffer::reserve(std::size_t wanted) {
+    if (wanted <= capacity)
+        return;
+    auto room = std::make_unique_for_overwrite<char[]>(wanted);
+    if (size > 0)
+        std::memcpy(room.get(), data.get(), size);
+    data = std::move(room);
+    capacity = wanted;
+}
+
+bool read_whole_file(const std::string& path, byte_buffer& bytes) {
+    bytes.size = 0;
+    file_in in;
+    if (!in.open(path))
+        return false;
+    // One byte more than the file is asked for: a read that fills it has found a file
+    // grown since its size was taken, which is then read to its end.
+    const std::uint64_t size = in.size();
+    bytes.reserve(size > 0 && size < SIZE_MAX / 2 ? static_cast<std::size_t>(size) + 1
+                                                  : std::size_t{1} << 16);
+    while (in) {
+        if (bytes.size == bytes.capacity)
+            bytes.reserve(bytes.capacity * 2);
+        in.read(bytes.data.get() + bytes.size,
+                static_cast<std::streamsize>(bytes.capacity - bytes.size));
+        bytes.size += static_cast<std::size_t>(in.gcount());
+    }
+    bytes.reserve(bytes.size + 1);
     return !in.bad();
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -25,6 +26,24 @@ bool read_line(std::istream& in, std::string& line);
 // folder, or a pipe that would block), with errno telling why. The bytes are a copy: a file cut
 // short or replaced by another program afterwards changes nothing read.
 bool read_whole_file(const std::string& path, std::string& bytes);
+
+// Bytes that are not filled before they are read into: a roster file of a hundred
+// megabytes is read straight into its room, which is touched once, by the read.
+struct byte_buffer {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;     // the bytes in use
+    std::size_t capacity = 0; // the room there is
+
+    std::string_view view() const { return {data.get(), size}; }
+    // The bytes with the room after them: a reader may take a byte past the end of what
+    // was read (the roster's index does), so it reads from here.
+    std::string_view room() const { return {data.get(), capacity}; }
+    // Room for at least `wanted` bytes, the bytes in use kept.
+    void reserve(std::size_t wanted);
+};
+// As read_whole_file, into room reserved from the file's size and never filled first,
+// with at least one byte of room past the bytes read.
+bool read_whole_file(const std::string& path, byte_buffer& bytes);
 
 // Like read_line, but takes at most `limit` bytes of a line; the rest of a longer line
 // is left for the next call, as a fixed buffer of limit + 1 characters would read it.

@@ -1,8 +1,9 @@
-// The listing's table: its rows, copied from the roster into one buffer, and their order
-// by a column.
+// The listing's table: the texts of its cells, read from the roster's entries where they
+// lie, and the rows' order by a column.
 #include "roster/listing_table.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/text_io.h"
 
@@ -38,29 +39,34 @@ std::vector<std::uint32_t> sorted_rows(std::vector<std::pair<key, std::uint32_t>
     return order;
 }
 
+// The text each column shows, in the entry and where the roster keeps it.
+struct column_text {
+    std::string_view roster_entry_view::*text;
+    roster_store::text_place place;
+};
+constexpr std::array<column_text, listing_column_count> column_texts = {{
+    {&roster_entry_view::name, roster_store::at_name},
+    {&roster_entry_view::arena, roster_store::at_arena},
+    {&roster_entry_view::id, roster_store::at_id},
+    {&roster_entry_view::style, roster_store::at_style},
+    {&roster_entry_view::size, roster_store::at_size},
+    {&roster_entry_view::handed, roster_store::at_handed},
+    {&roster_entry_view::weapon, roster_store::at_weapon},
+    {&roster_entry_view::armor, roster_store::at_armor},
+}};
+
 } // namespace
 
 std::string_view listing_cell(const roster_entry_view& entry, int column) {
-    switch (column) {
-    case column_name:
-        return entry.name;
-    case column_arena:
-        return entry.arena;
-    case column_id:
-        return entry.id;
-    case column_style:
-        return entry.style;
-    case column_size:
-        return entry.size;
-    case column_handed:
-        return entry.handed;
-    case column_weapon:
-        return entry.weapon;
-    case column_armor:
-        return entry.armor;
-    default:
+    if (column < 0 || column >= listing_column_count)
         return {};
-    }
+    return entry.*column_texts[static_cast<std::size_t>(column)].text;
+}
+
+std::string_view listing_cell(const roster_entries& entries, std::size_t index, int column) {
+    if (column < 0 || column >= listing_column_count)
+        return {};
+    return entries.text(index, column_texts[static_cast<std::size_t>(column)].place);
 }
 
 std::vector<std::uint32_t> listing_order(const roster_entries& entries, int column,
@@ -69,13 +75,17 @@ std::vector<std::uint32_t> listing_order(const roster_entries& entries, int colu
     if (column == column_arena || column == column_id) {
         std::vector<std::pair<int, std::uint32_t>> keyed;
         keyed.reserve(count);
-        for (std::uint32_t row = 0; row < count; ++row)
-            keyed.emplace_back(read_int(listing_cell(entries[row], column)), row);
+        for (std::uint32_t row = 0; row < count; ++row) {
+            entries.store->prefetch_ahead(row);
+            keyed.emplace_back(read_int(listing_cell(entries, row, column)), row);
+        }
         return sorted_rows(std::move(keyed), descending, std::less<int>());
     }
     std::vector<std::pair<std::string_view, std::uint32_t>> keyed;
     keyed.reserve(count);
-    for (std::uint32_t row = 0; row < count; ++row)
-        keyed.emplace_back(listing_cell(entries[row], column), row);
+    for (std::uint32_t row = 0; row < count; ++row) {
+        entries.store->prefetch_ahead(row);
+        keyed.emplace_back(listing_cell(entries, row, column), row);
+    }
     return sorted_rows(std::move(keyed), descending, folded_less);
 }

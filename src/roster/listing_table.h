@@ -28,8 +28,10 @@ enum listing_column {
 };
 
 // The text of a listed warrior shown in the column: the whole name (not cut as in the
-// listing text), arena, ID, style, size, handedness, weapon or armor.
+// listing text), arena, ID, style, size, handedness, weapon or armor; of the entry at
+// `index` of the roster's order, only that text is read.
 std::string_view listing_cell(const roster_entry_view& entry, int column);
+std::string_view listing_cell(const roster_entries& entries, std::size_t index, int column);
 
 // The order of the entries sorted by the column: arena and ID by their numbers (a text
 // that does not begin with a number counts as 0, as in the roster's own order), the
@@ -51,4 +53,4 @@ struct listing_shares {
     std::vector<listing_share> styles;
     std::vector<listing_share> hands;
 };
-listing_shares shares_of(const roster_list& list);
+listing_shares shares_of(const loaded_roster& list);

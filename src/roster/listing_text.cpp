@@ -1,9 +1,6 @@
-// The listing text: rows, counts, the duplicates warning, and the style and handedness
-// blocks with their shares.
+// The listing's lines: rows made when asked for, then the summary of counts, the
+// duplicates warning, and the style and handedness blocks with their shares.
 #include "roster/listing.h"
-#include "roster/listing_table.h"
-
-#include "base/text_io.h"
 
 #include <algorithm>
 #include <array>
@@ -12,99 +9,23 @@
 #include <utility>
 #include <vector>
 
-#include "base/text_io.h"
+#include "roster/listing_row.h"
+#include "roster/listing_table.h"
 
 namespace {
-
-struct share_group {
-    std::string_view label;
-    int count = 0;
-};
-
-// Style groups in listing order; the wall-of-steel group takes both of its codes.
-enum style_group {
-    aimed,
-    bashers,
-    lungers,
-    parry_lungers,
-    parry_ripostes,
-    parry_strikers,
-    slashers,
-    strikers,
-    wall_of_steel,
-    total_parries,
-    style_group_count
-};
-enum hand_group { right_handed, left_handed, ambidextrous, hand_group_count };
 
 constexpr std::array<std::string_view, style_group_count> style_labels = {
     "Aimed Blows",    "Bashers",  "Lungers",  "Parry-Lungers",  "Parry-Ripostes",
     "Parry-Strikers", "Slashers", "Strikers", "Wall-Of-Steels", "Total Parries"};
-constexpr std::array<std::string_view, style_group_count> style_codes = {
-    "AB", "BA", "LU", "PL", "PR", "PS", "SL", "ST", "WOS", "TP"};
 constexpr std::array<std::string_view, hand_group_count> hand_labels = {
     "Right Handed", "Left Handed", "Ambidextrous"};
 constexpr std::string_view unknown_label = "Unknown*";
-
-// The two or three letters of a style code, folded, as one number: "ab" and "AB" alike.
-constexpr unsigned folded_code(std::string_view code) {
-    unsigned number = 0;
-    for (char c : code)
-        number = number << 8 | static_cast<unsigned char>(ascii_upper(c));
-    return number;
-}
-
-// One comparison of a folded number per group: the listing counts every entry's style.
-int style_group_of(std::string_view style) {
-    if (style.size() != 2 && style.size() != 3)
-        return -1;
-    const unsigned code = folded_code(style);
-    for (int group = 0; group < style_group_count; ++group)
-        if (code == folded_code(style_codes[group]))
-            return group;
-    if (code == folded_code("WS"))
-        return wall_of_steel;
-    return -1;
-}
-
-// "Ambi" in any case, or any text holding "Ambi" with exactly this case: so "ambi" counts,
-// "Ambidextrous" counts, and "ambidextrous" does not.
-int hand_group_of(std::string_view handed) {
-    if (equals_ignoring_case(handed, "Right"))
-        return right_handed;
-    if (equals_ignoring_case(handed, "Left"))
-        return left_handed;
-    if (equals_ignoring_case(handed, "Ambi") || handed.find("Ambi") != std::string_view::npos)
-        return ambidextrous;
-    return -1;
-}
 
 // "%-<width>s": the text whole, then blanks up to the width.
 void append_padded(std::string& out, std::string_view text, std::size_t width) {
     out += text;
     if (text.size() < width)
         out.append(width - text.size(), ' ');
-}
-
-// " %-16s %-4s %-6s %-7s" and "%-7s %-7s %-10s %-10s": only the name is cut; a longer
-// value widens its column and shifts the rest of the row.
-void append_row(std::string& out, const roster_entry_view& entry) {
-    out += ' ';
-    append_padded(out, entry.name.substr(0, 16), 16);
-    out += ' ';
-    append_padded(out, entry.arena, 4);
-    out += ' ';
-    append_padded(out, entry.id, 6);
-    out += ' ';
-    append_padded(out, entry.style, 7);
-    append_padded(out, entry.size, 7);
-    out += ' ';
-    append_padded(out, entry.handed, 7);
-    out += ' ';
-    append_padded(out, entry.weapon, 10);
-    out += ' ';
-    append_padded(out, entry.armor, 10);
-    out += '\n';
 }
 
 // The whole part of (count / found) * 100, each step rounded to a double and the result
@@ -136,19 +57,6 @@ void append_share(std::string& out, int share, std::string_view label) {
     append_padded(out, label, 15);
 }
 
-// Counts the entries of each style group and each handedness group.
-struct group_counts {
-    std::array<int, style_group_count> styles{};
-    std::array<int, hand_group_count> hands{};
-};
-
-void count_groups(group_counts& counts, const roster_entry_view& entry) {
-    if (int group = hand_group_of(entry.handed); group >= 0)
-        ++counts.hands[group];
-    if (int group = style_group_of(entry.style); group >= 0)
-        ++counts.styles[group];
-}
-
 // The groups with a share other than 0, in order, then "Unknown*" for what they leave
 // of 100.
 template <std::size_t groups>
@@ -167,12 +75,12 @@ std::vector<listing_share> block_shares(const std::array<std::string_view, group
     return shares;
 }
 
-listing_shares shares_of_counts(const group_counts& counts, int found) {
-    return {block_shares(style_labels, counts.styles, found),
-            block_shares(hand_labels, counts.hands, found)};
+listing_shares shares_of_tally(const listing_tally& tally, int found) {
+    return {block_shares(style_labels, tally.styles, found),
+            block_shares(hand_labels, tally.hands, found)};
 }
 
-void append_counts(std::string& out, const roster_list& list) {
+void append_counts(std::string& out, const loaded_roster& list) {
     out += "\n\n     ";
     out += std::to_string(list.found_count);
     out += " Found out of a total ";
@@ -216,43 +124,79 @@ void append_hand_block(std::string& out, const std::vector<listing_share>& share
     }
 }
 
-// A row is some 70 characters when the values fit their columns.
-constexpr std::size_t summary_size = 512;
+// The tally of the load, or of its entries where it has none (entries put together in
+// memory).
+listing_tally tally_of(const loaded_roster& list) {
+    if (list.tally)
+        return *list.tally;
+    listing_tally tally;
+    for (const roster_entry_view entry : list.entries)
+        tally.add(entry);
+    return tally;
+}
 
-// The bytes of the rows, exactly: a listing of a million rows takes no room past them.
-std::size_t rows_size(const roster_entries& entries) {
-    const auto padded = [](std::string_view text, std::size_t width) {
-        return std::max(text.size(), width);
-    };
-    std::size_t size = 0;
-    for (const roster_entry_view entry : entries)
-        size += 9 + padded(entry.name.substr(0, 16), 16) + padded(entry.arena, 4) +
-                padded(entry.id, 6) + padded(entry.style, 7) + padded(entry.size, 7) +
-                padded(entry.handed, 7) + padded(entry.weapon, 10) + padded(entry.armor, 10);
-    return size;
+// The summary after the rows: "\n\n", the counts, the duplicates line, the two blocks.
+std::string summary_text(const loaded_roster& list, const listing_shares& shares) {
+    std::string out;
+    append_counts(out, list);
+    append_style_block(out, shares.styles);
+    append_hand_block(out, shares.hands);
+    return out;
 }
 
 } // namespace
 
-std::string listing_text(const roster_list& list, listing_shares* shares) {
-    std::string out;
-    out.reserve(rows_size(list.entries) + summary_size);
-    group_counts counts;
-    for (const roster_entry_view entry : list.entries) {
-        append_row(out, entry);
-        count_groups(counts, entry);
+std::string_view listing_lines::line(std::size_t index, std::string& room) const {
+    if (index < entries.size()) {
+        room.clear();
+        append_listing_row(room, entries[index]);
+        return room;
     }
-    append_counts(out, list);
-    listing_shares blocks = shares_of_counts(counts, list.found_count);
-    append_style_block(out, blocks.styles);
-    append_hand_block(out, blocks.hands);
+    index -= entries.size();
+    if (index >= summary_starts.size())
+        return {};
+    const std::size_t begin = summary_starts[index];
+    const std::size_t end =
+        index + 1 < summary_starts.size() ? summary_starts[index + 1] - 1 : summary.size();
+    return std::string_view(summary).substr(begin, end - begin);
+}
+
+listing_lines listing_lines_of(const loaded_roster& list, listing_shares* shares) {
+    const listing_tally tally = tally_of(list);
+    listing_shares blocks = shares_of_tally(tally, list.found_count);
+    listing_lines lines;
+    lines.entries = list.entries;
+    lines.summary = summary_text(list, blocks);
+    lines.widest = lines.entries.empty() ? 0 : tally.widest_row;
+    lines.summary_starts.push_back(0);
+    for (std::size_t at = 0; at < lines.summary.size(); ++at) {
+        if (lines.summary[at] != '\n')
+            continue;
+        lines.widest = std::max(lines.widest, at - lines.summary_starts.back());
+        lines.summary_starts.push_back(at + 1);
+    }
+    lines.widest = std::max(lines.widest, lines.summary.size() - lines.summary_starts.back());
+    // Each row with its line end, then the summary.
+    lines.length = tally.row_bytes + lines.entries.size() + lines.summary.size();
     if (shares != nullptr)
         *shares = std::move(blocks);
+    return lines;
+}
+
+std::string listing_text(const loaded_roster& list, listing_shares* shares) {
+    const listing_lines lines = listing_lines_of(list, shares);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(lines.length));
+    for (const roster_entry_view entry : lines.entries) {
+        append_listing_row(out, entry);
+        out += '\n';
+    }
+    out += lines.summary;
     return out;
 }
 
-listing_shares shares_of(const roster_list& list) {
+listing_shares shares_of(const loaded_roster& list) {
     listing_shares shares;
-    listing_text(list, &shares);
+    listing_lines_of(list, &shares);
     return shares;
 }

@@ -5,7 +5,8 @@
 //
 // Each listing window shares the roster's entries it shows, which are never changed: a
 // later search, listing or purge gives the roster new ones, and changes nothing in a
-// window already on the screen.
+// window already on the screen. Neither the table nor the text holds a copy of the
+// rows: both ask for the rows they show when they show them.
 #include "roster/listing.h"
 
 #include <algorithm>
@@ -29,9 +30,13 @@ struct share_line {
 
 // What one listing window shows.
 struct shown_listing {
-    roster_entries entries;           // shared with the roster of the listing
-    std::vector<std::uint32_t> order; // row numbers in the order shown
-    int sorted_column = -1;           // -1: the roster's order
+    // The lines of LIST_TEXT, rows made as they are painted; the entries, shared with the
+    // roster of the listing, are the table's rows too.
+    listing_lines text;
+    // The table's rows in the order shown, as places in the roster's order; empty while
+    // the table shows the roster's order.
+    std::vector<std::uint32_t> order;
+    int sorted_column = -1; // -1: the roster's order
     bool descending = false;
     std::vector<share_line> style_shares;
     std::vector<share_line> hand_shares;
@@ -42,9 +47,14 @@ namespace {
 std::string_view warrior_cell(const void* rows, int row, int column) {
     const auto* shown = static_cast<const shown_listing*>(rows);
     const auto at = static_cast<std::size_t>(row);
-    if (at >= shown->order.size())
+    const roster_entries& entries = shown->text.entries;
+    if (at >= entries.size())
         return {};
-    return listing_cell(shown->entries[shown->order[at]], column);
+    return listing_cell(entries, shown->order.empty() ? at : shown->order[at], column);
+}
+
+std::string_view listing_line(const void* lines, std::size_t index, std::string& room) {
+    return static_cast<const listing_lines*>(lines)->line(index, room);
 }
 
 std::string_view share_cell(const void* rows, int row, int column) {
@@ -68,14 +78,6 @@ std::vector<share_line> share_lines(const std::vector<listing_share>& shares) {
     return lines;
 }
 
-// The rows of the roster's order: row r shown r-th.
-std::vector<std::uint32_t> roster_order(std::size_t count) {
-    std::vector<std::uint32_t> order(count);
-    for (std::size_t row = 0; row < count; ++row)
-        order[row] = static_cast<std::uint32_t>(row);
-    return order;
-}
-
 // A window off the screen shows nothing more: its entries are let go before a new
 // listing takes memory of its own.
 void release_hidden_listings() {
@@ -87,6 +89,7 @@ void release_hidden_listings() {
         for (std::string_view id :
              {list_table_field, list_style_shares_field, list_hand_shares_field})
             ui_set_table_rows(ui_find_field(listing->first, id), nullptr, 0, nullptr);
+        ui_set_text(ui_find_field(listing->first, list_text_field), "");
         listing = roster_screen.listings.erase(listing);
     }
 }
@@ -101,19 +104,19 @@ void show_share_table(ui_window* window, std::string_view id,
 }
 
 // Fills the table and the summary beside it.
-void show_table(ui_window* window, shown_listing& shown) {
+void show_table(ui_window* window, shown_listing& shown, const loaded_roster& list) {
     if (ui_object* table = ui_find_field(window, list_table_field)) {
-        ui_set_table_rows(table, &shown, table_size(shown.order.size()), warrior_cell);
+        ui_set_table_rows(table, &shown, table_size(shown.text.entries.size()), warrior_cell);
         ui_set_table_action(table, sort_listing);
     }
     show_share_table(window, list_style_shares_field, shown.style_shares);
     show_share_table(window, list_hand_shares_field, shown.hand_shares);
     if (ui_object* counts = ui_find_field(window, list_counts_field))
-        ui_set_text(counts, std::to_string(roster.found_count) + " Found out of a total " +
-                                std::to_string(roster.total_count) + " warriors");
+        ui_set_text(counts, std::to_string(list.found_count) + " Found out of a total " +
+                                std::to_string(list.total_count) + " warriors");
     if (ui_object* duplicates = ui_find_field(window, list_duplicates_field))
         ui_set_text(duplicates,
-                    roster.duplicates_found ? "(Duplicates were found - Please purge)" : "");
+                    list.duplicates_found ? "(Duplicates were found - Please purge)" : "");
 }
 
 } // namespace
@@ -137,18 +140,18 @@ void build_listing() {
         ui_use_fixed_font(header);
     release_hidden_listings();
     auto shown = std::make_shared<shown_listing>();
-    shown->entries = roster.entries;
-    shown->order = roster_order(shown->entries.size());
     listing_shares shares;
-    std::string text = listing_text(roster, &shares);
+    shown->text = listing_lines_of(roster, &shares);
     shown->style_shares = share_lines(shares.styles);
     shown->hand_shares = share_lines(shares.hands);
-    show_table(roster_screen.list_window, *shown);
+    show_table(roster_screen.list_window, *shown, roster);
+    // The text's maximum length is its length, as the whole text was given before; the
+    // rows are made as they are shown, copied or printed.
+    const listing_lines& text = shown->text;
+    ui_set_text_lines(text_field, &text, text.count(), text.widest, text.length, listing_line);
     roster_screen.listings[roster_screen.list_window] = std::move(shown);
     // The listing walks every entry, so the browsing position ends past the last one.
     move_past_last_entry();
-    const int length = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
-    ui_set_whole_text(text_field, std::move(text), length);
 }
 
 int sort_listing(ui_object* table, ui_event*, int code) {
@@ -162,7 +165,7 @@ int sort_listing(ui_object* table, ui_event*, int code) {
     // A second click on the same head turns the order round.
     shown.descending = column == shown.sorted_column && !shown.descending;
     shown.sorted_column = column;
-    shown.order = listing_order(shown.entries, column, shown.descending);
+    shown.order = listing_order(shown.text.entries, column, shown.descending);
     ui_table_rows_changed(table, column, shown.descending);
     return code;
 }

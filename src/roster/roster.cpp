@@ -1,11 +1,13 @@
-// The roster and blank_entry, their set-up and reset, and the moves of current_entry
-// that the browsing screens share.
+// The texts of a roster's entries read from where they lie, the roster and blank_entry,
+// their set-up and reset, and the moves of current_entry that the browsing screens share.
 #include "roster/roster.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
+#include "roster/roster_index.h"
 #include "roster/roster_state.h"
 
 roster_list roster;
@@ -20,91 +22,167 @@ roster_entry roster_entry_view::to_entry() const {
 
 namespace {
 
+using record_lines = roster_store::record_lines;
+
 // The entry's texts in the store's order.
 std::array<std::string_view, roster_store::text_count> texts_in_order(const roster_entry_view& e) {
     return {e.name,   e.id,     e.arena, e.size,   e.team, e.style,
             e.handed, e.weapon, e.armor, e.tactic, e.note};
 }
 
+bool is_spelled_out(const record_lines& lines) {
+    return lines.from_start[0] == 0;
+}
+
+std::size_t spelled_out_number(const record_lines& lines) {
+    return lines.from_start[1] | std::size_t{lines.from_start[2]} << 16 |
+           std::size_t{lines.from_start[3]} << 32;
+}
+
+record_lines spelled_out_at(std::size_t number) {
+    record_lines lines;
+    lines.from_start[1] = static_cast<std::uint16_t>(number & 0xFFFF);
+    lines.from_start[2] = static_cast<std::uint16_t>(number >> 16 & 0xFFFF);
+    lines.from_start[3] = static_cast<std::uint16_t>(number >> 32 & 0xFFFF);
+    return lines;
+}
+
+roster_store::record_places places_of(const record_lines& lines) {
+    roster_store::record_places places;
+    places[0] = lines.start;
+    for (std::size_t line = 0; line < lines.from_start.size(); ++line)
+        places[line + 1] = lines.start + lines.from_start[line];
+    return places;
+}
+
 } // namespace
 
+std::uint32_t roster_store::add_read(const record_places& places) {
+    record_lines lines;
+    lines.start = places[0];
+    if (places.back() - places[0] <= std::numeric_limits<std::uint16_t>::max()) {
+        for (std::size_t line = 0; line < lines.from_start.size(); ++line)
+            lines.from_start[line] = static_cast<std::uint16_t>(places[line + 1] - places[0]);
+    } else {
+        const roster_entry_view entry = texts_of_record(bytes.room(), places);
+        text_places texts;
+        std::size_t place = 0;
+        for (std::string_view text : texts_in_order(entry)) {
+            texts.begin[place] = static_cast<std::uint64_t>(text.data() - bytes.data.get());
+            texts.end[place] = texts.begin[place] + text.size();
+            ++place;
+        }
+        lines = spelled_out_at(spelled_out.size());
+        spelled_out.push_back(texts);
+    }
+    records.push_back(lines);
+    return static_cast<std::uint32_t>(records.size() - 1);
+}
+
 void roster_store::add(const roster_entry_view& entry) {
-    std::size_t written = bytes.size();
     std::size_t size = 0;
     for (std::string_view text : texts_in_order(entry))
         size += text.size();
-    bytes.resize(written + size);
-    add_at(entry, written);
-}
-
-void roster_store::add_at(const roster_entry_view& entry, std::size_t& written) {
-    packed_entry packed;
-    packed.start = written;
-    std::array<std::uint64_t, text_count> ends{};
-    std::uint64_t end = 0;
+    if (bytes.size + size > bytes.capacity)
+        bytes.reserve(std::max(bytes.size + size, bytes.capacity * 2));
+    text_places texts;
     std::size_t place = 0;
     for (std::string_view text : texts_in_order(entry)) {
-        // Each text lies at or after the place it goes to, so moving it down never
-        // overwrites a text not yet moved.
         if (!text.empty())
-            std::memmove(bytes.data() + written, text.data(), text.size());
-        written += text.size();
-        end += text.size();
-        ends[place++] = end;
+            std::memcpy(bytes.data.get() + bytes.size, text.data(), text.size());
+        texts.begin[place] = bytes.size;
+        bytes.size += text.size();
+        texts.end[place] = bytes.size;
+        ++place;
     }
-    if (end <= std::numeric_limits<std::uint16_t>::max()) {
-        for (std::size_t i = 0; i < text_count; ++i)
-            packed.ends[i] = static_cast<std::uint16_t>(ends[i]);
-    } else {
-        packed.is_long = true;
-        long_ends.push_back(ends);
-        // The long entry's number in long_ends, in the first two ends.
-        const std::size_t number = long_ends.size() - 1;
-        packed.ends[0] = static_cast<std::uint16_t>(number & 0xFFFF);
-        packed.ends[1] = static_cast<std::uint16_t>(number >> 16 & 0xFFFF);
-        packed.ends[2] = static_cast<std::uint16_t>(number >> 32 & 0xFFFF);
-    }
-    entries.push_back(packed);
+    records.push_back(spelled_out_at(spelled_out.size()));
+    spelled_out.push_back(texts);
+    order.push_back(static_cast<std::uint32_t>(records.size() - 1));
 }
 
-namespace {
-
-std::uint64_t end_of(const roster_store& store, const roster_store::packed_entry& packed,
-                     std::size_t place) {
-    if (!packed.is_long)
-        return packed.ends[place];
-    const std::size_t number =
-        packed.ends[0] | std::size_t{packed.ends[1]} << 16 | std::size_t{packed.ends[2]} << 32;
-    return store.long_ends[number][place];
-}
-
-} // namespace
-
-std::string_view roster_store::text(std::size_t index, text_place place) const {
-    const packed_entry& packed = entries[index];
-    const std::uint64_t begin = place == 0 ? 0 : end_of(*this, packed, place - 1);
-    return {bytes.data() + packed.start + begin, end_of(*this, packed, place) - begin};
-}
-
-roster_entry_view roster_store::entry(std::size_t index) const {
-    const packed_entry& packed = entries[index];
-    const char* texts = bytes.data() + packed.start;
-    std::array<std::uint64_t, text_count> ends;
+roster_entry_view roster_store::entry(std::uint32_t record) const {
+    const record_lines& lines = records[record];
+    if (!is_spelled_out(lines))
+        return texts_of_record(bytes.room(), places_of(lines));
+    std::array<std::string_view, text_count> texts;
     for (std::size_t place = 0; place < text_count; ++place)
-        ends[place] = end_of(*this, packed, place);
+        texts[place] = text(record, static_cast<text_place>(place));
     roster_entry_view view;
-    view.name = {texts, ends[at_name]};
-    view.id = {texts + ends[at_name], ends[at_id] - ends[at_name]};
-    view.arena = {texts + ends[at_id], ends[at_arena] - ends[at_id]};
-    view.size = {texts + ends[at_arena], ends[at_size] - ends[at_arena]};
-    view.team = {texts + ends[at_size], ends[at_team] - ends[at_size]};
-    view.style = {texts + ends[at_team], ends[at_style] - ends[at_team]};
-    view.handed = {texts + ends[at_style], ends[at_handed] - ends[at_style]};
-    view.weapon = {texts + ends[at_handed], ends[at_weapon] - ends[at_handed]};
-    view.armor = {texts + ends[at_weapon], ends[at_armor] - ends[at_weapon]};
-    view.tactic = {texts + ends[at_armor], ends[at_tactic] - ends[at_armor]};
-    view.note = {texts + ends[at_tactic], ends[at_note] - ends[at_tactic]};
+    view.name = texts[at_name];
+    view.id = texts[at_id];
+    view.arena = texts[at_arena];
+    view.size = texts[at_size];
+    view.team = texts[at_team];
+    view.style = texts[at_style];
+    view.handed = texts[at_handed];
+    view.weapon = texts[at_weapon];
+    view.armor = texts[at_armor];
+    view.tactic = texts[at_tactic];
+    view.note = texts[at_note];
     return view;
+}
+
+std::string_view roster_store::text(std::uint32_t record, text_place place) const {
+    const record_lines& lines = records[record];
+    if (!is_spelled_out(lines))
+        return text_of_record(bytes.room(), places_of(lines), place);
+    const text_places& texts = spelled_out[spelled_out_number(lines)];
+    return bytes.room().substr(texts.begin[place], texts.end[place] - texts.begin[place]);
+}
+
+std::pair<std::uint64_t, std::uint64_t> roster_store::bytes_of(std::uint32_t record) const {
+    const record_lines& lines = records[record];
+    if (!is_spelled_out(lines))
+        return {lines.start, lines.start + lines.from_start.back()};
+    const text_places& texts = spelled_out[spelled_out_number(lines)];
+    return {texts.begin[at_name], texts.end[at_note]};
+}
+
+std::shared_ptr<roster_store> roster_store::entries_alone() const {
+    auto kept = std::make_shared<roster_store>();
+    std::size_t size = 0;
+    for (std::uint32_t record : order) {
+        const auto [begin, end] = bytes_of(record);
+        size += end - begin;
+    }
+    kept->bytes.reserve(size);
+    kept->records.reserve(order.size());
+    kept->order.reserve(order.size());
+    for (std::uint32_t record : order) {
+        const auto [begin, end] = bytes_of(record);
+        const std::uint64_t moved_to = kept->bytes.size;
+        if (end > begin)
+            std::memcpy(kept->bytes.data.get() + moved_to, bytes.data.get() + begin, end - begin);
+        kept->bytes.size += end - begin;
+        record_lines lines = records[record];
+        if (is_spelled_out(lines)) {
+            text_places texts = spelled_out[spelled_out_number(lines)];
+            for (std::size_t place = 0; place < text_count; ++place) {
+                texts.begin[place] = texts.begin[place] - begin + moved_to;
+                texts.end[place] = texts.end[place] - begin + moved_to;
+            }
+            lines = spelled_out_at(kept->spelled_out.size());
+            kept->spelled_out.push_back(texts);
+        } else {
+            lines.start = moved_to;
+        }
+        kept->order.push_back(static_cast<std::uint32_t>(kept->records.size()));
+        kept->records.push_back(lines);
+    }
+    return kept;
+}
+
+void roster_store::prefetch_ahead(std::size_t index) const {
+    // The index entry is asked for further ahead than the lines, which need it first.
+    constexpr std::size_t index_ahead = 16;
+    constexpr std::size_t lines_ahead = 8;
+    if (index + index_ahead < order.size())
+        __builtin_prefetch(&records[order[index + index_ahead]]);
+    if (index + lines_ahead < order.size()) {
+        const char* lines = bytes.data.get() + records[order[index + lines_ahead]].start;
+        __builtin_prefetch(lines);
+        __builtin_prefetch(lines + 64);
+    }
 }
 
 roster_entries::roster_entries(std::initializer_list<roster_entry> list) {
@@ -133,16 +211,18 @@ void make_blank_entry(roster_entry& entry) {
 }
 
 void init_link() {
-    roster.entries.clear();
-    roster.duplicates_found = false;
-    roster.found_count = 0;
-    roster.total_count = 0;
+    set_roster({});
+}
+
+void set_roster(loaded_roster loaded) {
+    static_cast<loaded_roster&>(roster) = std::move(loaded);
     roster.current_entry = {roster_place::before_first, roster.entries.end()};
 }
 
 void clear_roster() {
     // The load summary stays: the listing prints it after the entries are gone.
     roster.entries.clear();
+    roster.tally.reset();
     roster.current_entry = {roster_place::before_first, roster.entries.end()};
 }
 

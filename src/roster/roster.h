@@ -2,8 +2,8 @@
 // and then ID number, with the summary of that load and the position the screens browse.
 //
 // The roster is not a cache of tqd.dat: it holds only the records that matched the
-// criteria of the last search or listing. The file operations are in roster_file.h,
-// roster_record.h and roster_load.h.
+// criteria of the last search or listing. Loading is in roster_load.h, the records' lines
+// in roster_index.h, the file's operations in roster_file.h and roster_record.h.
 #pragma once
 
 #include <array>
@@ -13,11 +13,18 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-// One warrior of the roster file: eleven texts, in the record's order.
+#include "base/text_io.h"
+
+#include "roster/listing_row.h"
+
+// One warrior of the roster file: eleven texts (a record of the file holds them in
+// another order: see roster_record.cpp).
 struct roster_entry {
     std::string name;   // NAME_STR; a record with an empty name is never written
     std::string arena;  // ARENA_STR; one word
@@ -50,14 +57,14 @@ struct roster_entry_view {
     bool operator==(const roster_entry_view&) const = default;
 };
 
-// The texts of a roster's entries, compactly: every entry's eleven texts one after
-// another in one buffer, in the order a record of the file holds them (name, id, arena,
-// size, team, style, handed, weapon, armor, tactic, note), so a load can move them down
-// inside the file's own bytes; and per entry where they begin and where each of them
-// ends. Made once by a load and never changed afterwards, so a listing window that shares
-// it keeps showing what it showed when the roster has moved on.
+// The texts of a roster's entries, where they lie: the bytes of the roster file as they
+// were read (only each note has its lines moved together, with "\n" line ends, inside the
+// room its lines took), an index of where each record's lines begin, and the roster's
+// order as record numbers. A record's texts are cut from its lines when they are asked
+// for; nothing is copied out. Made once by a load and never changed afterwards, so a
+// listing window that shares it keeps showing what it showed when the roster has moved on.
 struct roster_store {
-    // The texts' places, in the order above.
+    // The eleven texts, in the order a record of the file holds them.
     enum text_place {
         at_name,
         at_id,
@@ -72,25 +79,44 @@ struct roster_store {
         at_note,
         text_count
     };
-    // 32 bytes an entry: where its texts begin, and each text's end from there in 16 bits;
-    // an entry whose texts pass 65,535 bytes keeps its ends in `long_ends` instead (the
-    // first of its ends then says which).
-    struct packed_entry {
+    // Where one record's lines lie, in 24 bytes: its first line (the name) at `start`,
+    // then, as distances from there, lines 2 to 7, the note and the note's end. A record
+    // whose lines lie farther apart than 16 bits can say, or whose texts were given in
+    // memory, has its texts' places in `spelled_out`: its first distance is 0 (a record's
+    // second line never begins where its first does) and the next three hold its number
+    // there.
+    struct record_lines {
         std::uint64_t start = 0;
-        std::array<std::uint16_t, text_count> ends{};
-        bool is_long = false;
+        std::array<std::uint16_t, 8> from_start{};
     };
-    std::string bytes;
-    std::vector<packed_entry> entries; // in the roster's order
-    std::vector<std::array<std::uint64_t, text_count>> long_ends;
+    struct text_places {
+        std::array<std::uint64_t, text_count> begin{};
+        std::array<std::uint64_t, text_count> end{};
+    };
+    // Where a record's lines begin, in full: its name, lines 2 to 7 and its note, then
+    // where its note ends (roster_index.h).
+    using record_places = std::array<std::uint64_t, 9>;
 
-    // Adds the entry's texts at the end.
+    byte_buffer bytes;
+    std::vector<record_lines> records; // in the order they were read
+    std::vector<text_places> spelled_out;
+    std::vector<std::uint32_t> order; // the roster's order: record numbers
+
+    // Adds a record of the bytes, found at these places; returns its number.
+    std::uint32_t add_read(const record_places& places);
+    // Adds the entry's texts at the end of the bytes, and the record to the order.
     void add(const roster_entry_view& entry);
-    // Writes the entry's texts at `written` (which they must not lie before: a load
-    // moves the texts of each record down within the file's bytes) and moves it past them.
-    void add_at(const roster_entry_view& entry, std::size_t& written);
-    roster_entry_view entry(std::size_t index) const;
-    std::string_view text(std::size_t index, text_place place) const;
+    roster_entry_view entry(std::uint32_t record) const;
+    std::string_view text(std::uint32_t record, text_place place) const;
+    // Where the record's texts lie: from its first line to the end of its note.
+    std::pair<std::uint64_t, std::uint64_t> bytes_of(std::uint32_t record) const;
+    // A store of the entries of the order alone: their bytes copied one after another,
+    // in the order's order.
+    std::shared_ptr<roster_store> entries_alone() const;
+    // Asks for the memory of the entries a few places after `index` of the order: a walk
+    // in the roster's order jumps across the file, and asking ahead keeps it from waiting
+    // on memory at every entry.
+    void prefetch_ahead(std::size_t index) const;
 };
 
 // The roster's entries in order: a shared, unchanging roster_store. Copying it shares the
@@ -106,14 +132,15 @@ struct roster_entries {
         const roster_store* store = nullptr;
         std::size_t index = 0;
 
-        roster_entry_view operator*() const { return store->entry(index); }
+        roster_entry_view operator*() const { return store->entry(store->order[index]); }
+        // A walk along the entries asks for the memory of those ahead of it.
         iterator& operator++() {
-            ++index;
+            store->prefetch_ahead(++index);
             return *this;
         }
         iterator operator++(int) {
             iterator before = *this;
-            ++index;
+            ++*this;
             return before;
         }
         bool operator==(const iterator& other) const { return index == other.index; }
@@ -132,16 +159,37 @@ struct roster_entries {
         store = std::move(made);
     }
 
-    std::size_t size() const { return store ? store->entries.size() : 0; }
+    std::size_t size() const { return store ? store->order.size() : 0; }
     bool empty() const { return size() == 0; }
-    roster_entry_view operator[](std::size_t index) const { return store->entry(index); }
-    roster_entry_view front() const { return store->entry(0); }
-    iterator begin() const { return {store.get(), 0}; }
+    // The record number of the entry at `index` of the order, and the entry.
+    std::uint32_t record(std::size_t index) const { return store->order[index]; }
+    roster_entry_view operator[](std::size_t index) const { return store->entry(record(index)); }
+    roster_entry_view front() const { return (*this)[0]; }
+    std::string_view text(std::size_t index, roster_store::text_place place) const {
+        return store->text(record(index), place);
+    }
+    iterator begin() const {
+        if (store)
+            store->prefetch_ahead(0);
+        return {store.get(), 0};
+    }
     iterator end() const { return {store.get(), size()}; }
     void clear() { store.reset(); }
 
     bool operator==(const roster_entries& other) const;
     bool operator==(const std::list<roster_entry>& other) const;
+};
+
+// What a load of the roster file gives: the records that matched its criteria in the
+// roster's order, and the load's summary.
+struct loaded_roster {
+    roster_entries entries;
+    bool duplicates_found = false; // a record was dropped as a duplicate
+    int found_count = 0;           // entries placed in the roster
+    int total_count = 0;           // records read from the file
+    // The groups and row widths of the entries, counted by the load as it read them
+    // (listing_row.h); none for entries put together otherwise, which the listing counts.
+    std::optional<listing_tally> tally;
 };
 
 // Where current_entry stands.
@@ -157,12 +205,8 @@ struct roster_position {
     roster_entries::iterator entry{};
 };
 
-struct roster_list {
-    roster_entries entries;
-    // The summary of the last load_roster.
-    bool duplicates_found = false; // a record was dropped as a duplicate
-    int found_count = 0;           // entries placed in the roster
-    int total_count = 0;           // records read from the file
+// The roster: the last load, and the place in it that the browsing screens stand on.
+struct roster_list : loaded_roster {
     roster_position current_entry;
     // A copy of the entry current_entry stands on, for current_roster_entry.
     roster_entry current_copy;
@@ -175,6 +219,9 @@ extern roster_entry blank_entry;
 
 // Sets up the empty roster, current_entry before the first entry.
 void init_link();
+// Makes the load the roster: its entries and summary replace the last ones, and
+// current_entry goes before the first entry.
+void set_roster(loaded_roster loaded);
 // Sets all eleven texts of the entry to empty texts.
 void make_blank_entry(roster_entry& entry);
 // Removes all entries; current_entry goes before the first. The load summary stays.

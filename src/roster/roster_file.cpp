@@ -6,15 +6,20 @@
 // failure part way leaves the old roster exactly as it was. Emptying tqd.dat and
 // appending the records one by one would write the same bytes, but would lose the
 // roster when the program or the disk failed on the way.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/game_folder.h"
 #include "base/text_io.h"
 #include "roster/roster_file.h"
+#include "roster/roster_index.h"
 #include "roster/roster_load.h"
 #include "roster/roster_record.h"
 
@@ -41,16 +46,47 @@ const folder_writer roster_copier = {
     .in_use = roster_in_use_message,
 };
 
-// Writes the new roster whole through replace_file: the version line, then the records
-// that `add_records` adds after it. A failure says that tqd.dat stayed as it was, and
-// which step of the rewrite failed.
-result rewrite_roster_file(const std::function<void(std::string& written)>& add_records) {
-    return replace_file(roster_file_name, roster_rewriter, [&](std::ostream& out) {
-        std::string written;
-        append_version_line(written);
-        add_records(written);
-        out.write(written.data(), static_cast<std::streamsize>(written.size()));
+// The new roster's records, gathered a piece at a time and handed to the file in pieces
+// of a megabyte after the version line: one walk along the records, one pass of writing,
+// and never a second roster's room. Only the first record stands right after a version
+// line (append_record puts one before a name that holds a version mark).
+class record_writer {
+  public:
+    explicit record_writer(std::ostream& out) : out(out) {
+        piece.reserve(piece_size + (1 << 12));
+        append_version_line(piece);
+    }
+    void add(const roster_entry_view& entry) {
+        append_record(piece, entry, written == 0);
+        ++written;
+        if (piece.size() >= piece_size)
+            hand_on();
+    }
+    bool finish() {
+        hand_on();
         return static_cast<bool>(out);
+    }
+    long long records() const { return written; }
+
+  private:
+    static constexpr std::size_t piece_size = std::size_t{1} << 20;
+    void hand_on() {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        piece.clear();
+    }
+    std::ostream& out;
+    std::string piece;
+    long long written = 0;
+};
+
+// Writes the new roster whole through replace_file: the version line, then the records
+// that `add_records` gives the writer. A failure says that tqd.dat stayed as it was, and
+// which step of the rewrite failed.
+result rewrite_roster_file(const std::function<void(record_writer&)>& add_records) {
+    return replace_file(roster_file_name, roster_rewriter, [&](std::ostream& out) {
+        record_writer writer(out);
+        add_records(writer);
+        return writer.finish();
     });
 }
 
@@ -63,33 +99,20 @@ int filled_fields(const roster_entry_view& entry) {
 
 using pair_texts = std::pair<std::string_view, std::string_view>;
 
-// The end of the run of entries from `run` on that have its numbers. Entries of one
-// (arena, id) text pair have equal numbers, so they all stand in one run of the ordered
+// Within one run of entries of equal (arena number, ID number), keeps one entry per
+// (arena, id) text pair: the first in roster order of those with the most fields filled.
+// Entries of one pair have equal numbers, so they all stand in one run of the ordered
 // roster, and each run can be purged on its own.
-std::size_t end_of_run(const roster_entries& entries, std::size_t run) {
-    const int arena_number = read_int(entries[run].arena);
-    const int id_number = read_int(entries[run].id);
-    std::size_t run_end = run + 1;
-    while (run_end < entries.size() && read_int(entries[run_end].arena) == arena_number &&
-           read_int(entries[run_end].id) == id_number)
-        ++run_end;
-    return run_end;
-}
-
-// Within one run of entries of equal (arena number, ID number), marks one entry per
-// (arena, id) text pair to keep: the first in roster order of those with the most fields
-// filled.
-void keep_fullest_of_each_pair(const roster_entries& entries, std::size_t begin, std::size_t end,
-                               std::vector<bool>& kept) {
+void keep_fullest_of_each_pair(const std::vector<roster_entry_view>& run, std::vector<bool>& kept) {
+    kept.assign(run.size(), false);
     std::map<pair_texts, std::size_t> fullest;
-    for (std::size_t at = begin; at < end; ++at) {
-        const roster_entry_view entry = entries[at];
-        auto [found, first] = fullest.try_emplace({entry.arena, entry.id}, at);
+    for (std::size_t at = 0; at < run.size(); ++at) {
+        auto [found, first] = fullest.try_emplace({run[at].arena, run[at].id}, at);
         if (first) {
-            kept[at - begin] = true;
-        } else if (filled_fields(entry) > filled_fields(entries[found->second])) {
-            kept[found->second - begin] = false;
-            kept[at - begin] = true;
+            kept[at] = true;
+        } else if (filled_fields(run[at]) > filled_fields(run[found->second])) {
+            kept[found->second] = false;
+            kept[at] = true;
             found->second = at;
         }
     }
@@ -122,21 +145,20 @@ result delete_from_file(const roster_entry& entry) {
     game_folder_lock lock;
     if (!lock.held())
         return lock.refusal(roster_rewriter);
-    // The records are read from the copy's bytes, parsed in place.
-    result_of<std::string> copied = copy_file(roster_file_name, roster_copy_name, roster_copier);
-    if (!copied)
-        return copied.error();
-    const std::string& bytes = copied.value();
-    result rewritten = rewrite_roster_file([&](std::string& kept) {
-        roster_bytes copy{bytes};
-        roster_entry_view record;
-        std::string note;
-        kept.reserve(bytes.size());
-        while (read_roster_record(copy, record, note)) {
+    // The records are read from the copy's bytes, found in place.
+    byte_buffer bytes;
+    if (result copied = copy_file(roster_file_name, roster_copy_name, roster_copier, bytes);
+        !copied)
+        return copied;
+    result rewritten = rewrite_roster_file([&](record_writer& writer) {
+        record_scan scan(bytes);
+        roster_store::record_places places;
+        while (scan.next(places)) {
+            const roster_entry_view record = texts_of_record(bytes.room(), places);
             // Records with an empty name are never written, so they go as well.
-            bool of_warrior = record.id == entry.id && record.arena == entry.arena;
+            const bool of_warrior = record.id == entry.id && record.arena == entry.arena;
             if (!of_warrior && !record.name.empty())
-                append_record(kept, record);
+                writer.add(record);
         }
     });
     (void)delete_file(roster_copy_name, roster_copier);
@@ -147,43 +169,55 @@ result_of<purge_counts> purge_roster() {
     game_folder_lock lock;
     if (!lock.held())
         return lock.refusal(roster_rewriter);
-    roster_entry everything;
-    result_of<int> loaded = load_roster(everything);
+    // Read for the purge alone: the screens' roster is only emptied, as a purge leaves it.
+    const result_of<loaded_roster> loaded =
+        load_roster(roster_entry{}, listing_tally_wanted::left_out);
     if (!loaded)
         return loaded.error();
-    if (loaded.value() == 0)
+    clear_roster();
+    const loaded_roster& everything = loaded.value();
+    if (everything.entries.empty())
         return purge_counts{};
     long long records_written = 0;
-    result rewritten = rewrite_roster_file([&records_written](std::string& written) {
-        // One walk along the roster: each run is purged of its duplicates, then added to
-        // the new file's bytes, which go to the disk in one write.
-        const roster_entries& entries = roster.entries;
-        written.reserve(entries.store->bytes.size() + entries.size() * 24);
+    result rewritten = rewrite_roster_file([&](record_writer& writer) {
+        // One walk along the roster in its order: each run of equal numbers is purged of
+        // its duplicates as it ends, and its records go to the writer.
+        std::vector<roster_entry_view> run;
         std::vector<bool> kept;
-        for (std::size_t run = 0; run < entries.size();) {
-            const std::size_t run_end = end_of_run(entries, run);
-            kept.assign(run_end - run, run_end - run == 1);
-            if (run_end - run > 1)
-                keep_fullest_of_each_pair(entries, run, run_end, kept);
-            for (std::size_t at = run; at < run_end; ++at) {
-                roster_entry_view entry = entries[at];
-                if (!kept[at - run] || entry.name.empty())
-                    continue;
-                // The purge alone writes the style WS as WOS; the other operations keep
-                // the style as typed.
-                if (is_ws(entry.style))
-                    entry.style = "WOS";
-                append_record(written, entry);
-                ++records_written;
+        const auto write = [&writer](roster_entry_view entry) {
+            if (entry.name.empty())
+                return;
+            // The purge alone writes the style WS as WOS; the other operations keep the
+            // style as typed.
+            if (is_ws(entry.style))
+                entry.style = "WOS";
+            writer.add(entry);
+        };
+        const auto write_run = [&] {
+            if (run.size() == 1) {
+                write(run.front());
+            } else {
+                keep_fullest_of_each_pair(run, kept);
+                for (std::size_t at = 0; at < run.size(); ++at)
+                    if (kept[at])
+                        write(run[at]);
             }
-            run = run_end;
+            run.clear();
+        };
+        std::uint64_t run_numbers = 0;
+        for (const roster_entry_view entry : everything.entries) {
+            const std::uint64_t numbers =
+                std::uint64_t{static_cast<std::uint32_t>(read_int(entry.arena))} << 32 |
+                static_cast<std::uint32_t>(read_int(entry.id));
+            if (!run.empty() && numbers != run_numbers)
+                write_run();
+            run_numbers = numbers;
+            run.push_back(entry);
         }
+        write_run();
+        records_written = writer.records();
     });
-    const long long records_read = roster.total_count;
-    // Emptied whether or not the file could be written: the roster held every record
-    // only for the purge.
-    clear_roster();
     if (!rewritten)
         return rewritten.error();
-    return purge_counts{records_read - records_written, records_written};
+    return purge_counts{everything.total_count - records_written, records_written};
 }

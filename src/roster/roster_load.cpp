@@ -1,5 +1,5 @@
-// Loading the roster file into the roster: matching the criteria, and placing each
-// record in order of arena number and then ID number.
+// Loading the roster file: matching the criteria, and placing each record in order of
+// arena number and then ID number.
 //
 // The order is the one players know from every listing and export, defined by a walk
 // along the list for each record read:
@@ -16,19 +16,24 @@
 // (arena number, ID number, place in the file); within each group, a record is dropped
 // when it has the same texts as the record of that group kept just before it, and the
 // kept records of the group go into the roster newest first. Groups do not affect one
-// another, so this is the walk's outcome exactly, in n log n.
+// another, so this is the walk's outcome exactly. The sort is a stable radix sort of the
+// numbers (key_order.h), so the place in the file needs no comparing: a few passes over
+// the records, whatever their number.
+//
+// The load is one pass over the file's bytes, read whole: each record's lines are found
+// in place (roster_index.h), its texts matched, its numbers and its row in the listing
+// counted; nothing is copied, but where a search keeps a small part of the file.
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "base/platform_files.h"
 #include "base/text_io.h"
+#include "roster/key_order.h"
 #include "roster/roster_file.h"
+#include "roster/roster_index.h"
 #include "roster/roster_load.h"
-#include "roster/roster_record.h"
 
 namespace {
 
@@ -47,13 +52,8 @@ bool matches_whole(std::string_view criterion, std::string_view text) {
     return criterion.empty() || criterion == text;
 }
 
-struct read_record {
-    // The arena number in the high half and the ID number in the low, each moved to an
-    // unsigned range, so one comparison orders by both.
-    std::uint64_t numbers;
-    std::uint32_t place_in_file; // the record's entry in the store being read
-};
-
+// The arena number in the high half and the ID number in the low, each moved to an
+// unsigned range, so one key orders by both.
 std::uint64_t numbers_key(int arena_number, int id_number) {
     const auto unsigned_of = [](int number) {
         return static_cast<std::uint64_t>(static_cast<std::uint32_t>(number) ^ 0x80000000u);
@@ -61,45 +61,73 @@ std::uint64_t numbers_key(int arena_number, int id_number) {
     return unsigned_of(arena_number) << 32 | unsigned_of(id_number);
 }
 
-// Puts the records read into the walk's order; returns the store's entries in that
-// order, and sets duplicates_found when one was dropped.
-std::vector<roster_store::packed_entry> place_records(const roster_store& read,
-                                                      std::vector<read_record>& records) {
-    std::sort(records.begin(), records.end(), [](const read_record& a, const read_record& b) {
-        if (a.numbers != b.numbers)
-            return a.numbers < b.numbers;
-        return a.place_in_file < b.place_in_file;
-    });
-    // The kept records in roster order: each group's newest first.
-    std::vector<roster_store::packed_entry> order;
-    order.reserve(records.size());
-    for (auto group = records.begin(); group != records.end();) {
-        auto group_end = std::find_if(group, records.end(), [&](const read_record& r) {
-            return r.numbers != group->numbers;
-        });
-        const std::size_t group_start = order.size();
-        std::size_t last_kept = 0;
-        for (auto record = group; record != group_end; ++record) {
-            // The records are taken in the roster's order, the entries lie in the file's:
-            // asking for an entry a few records ahead keeps a large load from waiting on
-            // memory at every one.
-            if (records.end() - record > 8)
-                __builtin_prefetch(&read.entries[record[8].place_in_file]);
-            const std::size_t at = record->place_in_file;
-            if (order.size() > group_start &&
-                read.text(last_kept, roster_store::at_arena) ==
-                    read.text(at, roster_store::at_arena) &&
-                read.text(last_kept, roster_store::at_id) == read.text(at, roster_store::at_id)) {
-                roster.duplicates_found = true;
+// More records than a file of this size holds when they are of an ordinary length: the
+// room is reserved ahead, and what is never used is never touched, so it takes no memory.
+std::size_t records_expected(std::size_t file_size) {
+    return file_size / 32 + 16;
+}
+
+bool same_warrior(const roster_store& store, std::uint32_t a, std::uint32_t b) {
+    return store.text(a, roster_store::at_arena) == store.text(b, roster_store::at_arena) &&
+           store.text(a, roster_store::at_id) == store.text(b, roster_store::at_id);
+}
+
+struct placed_records {
+    std::vector<std::uint32_t> order;
+    bool duplicates_found = false;
+    std::uint64_t dropped_bytes = 0; // the bytes of the records dropped
+};
+
+// The walk's order of the records sorted by their numbers: each group of equal numbers
+// newest first, a record dropped when it repeats the texts of the one kept before it in
+// its group. A dropped record is counted out of the tally again, when there is one.
+placed_records place_in_groups(const roster_store& store, const std::vector<keyed_record>& sorted,
+                               listing_tally* tally) {
+    placed_records placed;
+    placed.order.reserve(sorted.size());
+    for (std::size_t group = 0; group < sorted.size();) {
+        std::size_t group_end = group + 1;
+        while (group_end < sorted.size() && sorted[group_end].key() == sorted[group].key())
+            ++group_end;
+        const std::size_t first = placed.order.size();
+        std::uint32_t last_kept = sorted[group].record;
+        placed.order.push_back(last_kept);
+        for (std::size_t at = group + 1; at < group_end; ++at) {
+            const std::uint32_t record = sorted[at].record;
+            if (same_warrior(store, last_kept, record)) {
+                placed.duplicates_found = true;
+                if (tally != nullptr)
+                    tally->remove(store.entry(record));
+                const auto [begin, end] = store.bytes_of(record);
+                placed.dropped_bytes += end - begin;
             } else {
-                order.push_back(read.entries[at]);
-                last_kept = at;
+                placed.order.push_back(record);
+                last_kept = record;
             }
         }
-        std::reverse(order.begin() + static_cast<std::ptrdiff_t>(group_start), order.end());
+        std::reverse(placed.order.begin() + static_cast<std::ptrdiff_t>(first), placed.order.end());
         group = group_end;
     }
-    return order;
+    return placed;
+}
+
+// A search that keeps a small part of the file keeps only those records' bytes, so it
+// does not hold a large file's room for a few warriors. A listing of the whole file
+// copies nothing.
+std::shared_ptr<const roster_store> kept_alone(std::shared_ptr<roster_store> read,
+                                               std::uint64_t kept_bytes) {
+    if (kept_bytes * 2 >= read->bytes.size)
+        return read;
+    return read->entries_alone();
+}
+
+// The widths of the rows counted anew, when the widest rows were all dropped.
+void recount_widths(const roster_entries& entries, listing_tally& tally) {
+    listing_tally widths;
+    for (const roster_entry_view entry : entries)
+        widths.add(entry);
+    tally.widest_row = widths.widest_row;
+    tally.rows_at_widest = widths.rows_at_widest;
 }
 
 } // namespace
@@ -116,52 +144,54 @@ bool entry_matches(const roster_entry_view& criteria, const roster_entry_view& e
            matches_whole(criteria.tactic, entry.tactic) && matches_whole(criteria.note, entry.note);
 }
 
-result_of<int> load_roster(const roster_entry& criteria) {
+result_of<loaded_roster> load_roster(const roster_entry& criteria,
+                                     listing_tally_wanted tally_wanted) {
     // Only a regular file is read: a pipe would block the program, a folder is none. It
-    // is read whole, in one go, and parsed in place; nothing points into the file
-    // afterwards, so another program changing it changes nothing loaded.
-    errno = 0;
-    std::string bytes;
-    const file_kind kind = kind_of_file(roster_file_name);
-    int error_number = kind == file_kind::folder ? EISDIR : kind == file_kind::other ? EINVAL : 0;
-    bool was_read = false;
-    if (kind == file_kind::regular || kind == file_kind::missing) {
-        was_read = read_whole_file(roster_file_name, bytes);
-        error_number = errno;
-    }
-    if (!was_read)
-        return failure{0, "Error 111 - Could not read tqd.dat",
-                       failure_detail(roster_file_name, error_number)};
-    clear_roster();
-    roster.duplicates_found = false;
-    int total = 0;
-    // The file's bytes become the store's: the texts of each matching record are moved
-    // down in place to follow those of the one before, so the roster takes no more room
-    // than the file; the order in the roster is found afterwards.
+    // is read whole, in one go, and never mapped: a file cut short by another program
+    // would end this one, and pages not yet read would show another program's writes.
     auto read = std::make_shared<roster_store>();
-    read->bytes = std::move(bytes);
-    roster_bytes file{read->bytes};
-    std::size_t written = 0;
-    std::vector<read_record> records;
-    roster_entry_view entry;
-    std::string note;
-    while (read_roster_record(file, entry, note)) {
+    if (!read_roster_bytes(roster_file_name, read->bytes))
+        return failure{0, "Error 111 - Could not read tqd.dat",
+                       failure_detail(roster_file_name, errno)};
+    const std::size_t expected = records_expected(read->bytes.size);
+    read->records.reserve(expected);
+    std::vector<keyed_record> keyed;
+    keyed.reserve(expected);
+    std::optional<listing_tally> tally;
+    if (tally_wanted == listing_tally_wanted::counted)
+        tally.emplace();
+    int total = 0;
+    std::uint64_t matched_bytes = 0;
+    bool in_order = true;
+    record_scan scan(read->bytes);
+    roster_store::record_places places;
+    while (scan.next(places)) {
         ++total;
+        const roster_entry_view entry = texts_of_record(read->bytes.room(), places);
         if (!entry_matches(criteria, entry))
             continue;
         // A text that does not begin with a number counts as 0 (read_int).
-        records.push_back({numbers_key(read_int(entry.arena), read_int(entry.id)),
-                           static_cast<std::uint32_t>(read->entries.size())});
-        read->add_at(entry, written);
+        const std::uint64_t key = numbers_key(read_int(entry.arena), read_int(entry.id));
+        in_order = in_order && (keyed.empty() || keyed.back().key() <= key);
+        keyed.push_back(keyed_record::of(key, read->add_read(places)));
+        if (tally)
+            tally->add(entry);
+        matched_bytes += places.back() - places.front();
     }
-    read->bytes.resize(written);
-    // The room the line ends and the records left out took is given back (a search that
-    // keeps a few records does not keep the whole file's room).
-    if (written < read->bytes.capacity() - read->bytes.capacity() / 8)
-        read->bytes.shrink_to_fit();
-    read->entries = place_records(*read, records);
-    roster.total_count = total;
-    roster.found_count = static_cast<int>(read->entries.size());
-    roster.entries = roster_entries(std::move(read));
-    return roster.found_count;
+    // A purged file, and one only added to in order since, is in the roster's order.
+    if (!in_order)
+        sort_by_key(keyed);
+    placed_records placed = place_in_groups(*read, keyed, tally ? &*tally : nullptr);
+    keyed = {};
+    read->order = std::move(placed.order);
+    loaded_roster loaded;
+    loaded.entries =
+        roster_entries(kept_alone(std::move(read), matched_bytes - placed.dropped_bytes));
+    if (tally && tally->rows > 0 && tally->rows_at_widest == 0)
+        recount_widths(loaded.entries, *tally);
+    loaded.duplicates_found = placed.duplicates_found;
+    loaded.found_count = static_cast<int>(loaded.entries.size());
+    loaded.total_count = total;
+    loaded.tally = tally;
+    return loaded;
 }

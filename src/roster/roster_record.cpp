@@ -51,6 +51,8 @@ constexpr std::array<std::string_view, 7> version_marks = {"2.0", "2.1", "2.2", 
                                                            "3.1", "3.2", "3.3"};
 constexpr std::string_view end_mark = "***";
 
+} // namespace
+
 // Every mark is a digit, a point and a digit, so only the texts around each point are
 // compared: one pass over the line instead of one for each mark.
 bool is_version_line(std::string_view line) {
@@ -68,10 +70,7 @@ bool is_end_line(std::string_view line) {
     return line.find(end_mark) != std::string_view::npos;
 }
 
-// A CR counts as a line end here too, so a stray CR before a CR LF never ends a word.
-bool is_word_separator(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+namespace {
 
 // Fills the fields with the first words of the line, in order; a missing word is empty.
 template <typename text, std::size_t count>
@@ -137,27 +136,6 @@ class stream_lines {
     static inline std::string buffer;
 };
 
-// The lines of a whole file held in memory, read in place. A line ends at each LF; a last
-// line without one is still a line; nothing is left after the last line end.
-class byte_lines {
-  public:
-    explicit byte_lines(roster_bytes& file) : file(file) {}
-    bool next(std::string_view& line) {
-        const std::string_view bytes = file.bytes;
-        if (file.at >= bytes.size())
-            return false;
-        std::size_t end = bytes.find('\n', file.at);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        line = without_carriage_returns(bytes.substr(file.at, end - file.at));
-        file.at = end + 1;
-        return true;
-    }
-
-  private:
-    roster_bytes& file;
-};
-
 // The note of a record read into a roster_entry: each line with its line end.
 struct owned_note {
     std::string& note;
@@ -167,43 +145,13 @@ struct owned_note {
     }
 };
 
-// The note of a record read in place: a view of the file's bytes for as long as its lines
-// lie there as they are, one after another, each followed by its LF alone; a copy in
-// `scratch` from the first line that does not (a CR LF, a last line without a line end).
-struct viewed_note {
-    std::string_view& note;
-    std::string& scratch;
-    const char* bytes_end;
-    bool copied = false;
-
-    void add(std::string_view line) {
-        const char* after = line.data() + line.size();
-        if (!copied) {
-            const bool next_to_note = note.empty() || note.data() + note.size() == line.data();
-            if (next_to_note && after < bytes_end && *after == '\n') {
-                const char* begin = note.empty() ? line.data() : note.data();
-                note = std::string_view(begin, note.size() + line.size() + 1);
-                return;
-            }
-            scratch.assign(note);
-            copied = true;
-        }
-        scratch += line;
-        scratch += '\n';
-        note = scratch;
-    }
-};
-
 void clear_entry(roster_entry& entry) {
     make_blank_entry(entry);
 }
 
-void clear_entry(roster_entry_view& entry) {
-    entry = roster_entry_view();
-}
-
-// One record from either source into either kind of entry: every reader shares every
-// rule of the format.
+// One record from the lines of a stream. The reader of whole files in memory
+// (roster_index.cpp) follows the same steps with the same tests of a line, and the tests
+// hold the two against each other.
 template <typename lines, typename entry_type, typename note_type>
 bool read_record_from(lines& file, entry_type& entry, note_type note) {
     clear_entry(entry);
@@ -241,12 +189,6 @@ bool read_record_from(lines& file, entry_type& entry, note_type note) {
 bool read_roster_record(std::istream& file, roster_entry& entry) {
     stream_lines lines(file);
     return read_record_from(lines, entry, owned_note{entry.note});
-}
-
-bool read_roster_record(roster_bytes& file, roster_entry_view& entry, std::string& scratch) {
-    byte_lines lines(file);
-    return read_record_from(
-        lines, entry, viewed_note{entry.note, scratch, file.bytes.data() + file.bytes.size()});
 }
 
 std::optional<roster_entry> get_war(std::istream& file) {

@@ -19,15 +19,6 @@ std::optional<roster_entry> get_war(std::istream& file);
 // As get_war, into an entry whose texts' storage is reused (every text is replaced);
 // false when the file has ended before the record's first line.
 bool read_roster_record(std::istream& file, roster_entry& entry);
-// A whole roster file held in memory, and where its next record begins.
-struct roster_bytes {
-    std::string_view bytes;
-    std::size_t at = 0;
-};
-// As read_roster_record from a stream, from the bytes in memory, parsed in place: the
-// same records, field for field. The texts are views of the bytes, and the note of
-// `scratch` where its lines had to be joined; they last until the next record is read.
-bool read_roster_record(roster_bytes& file, roster_entry_view& entry, std::string& scratch);
 // Writes the entry as one record; append_record adds the same bytes to a text. A record
 // whose name holds a version mark ("Kill 3.1") gets the version line "3.3" before it, so
 // that the reader skips that line and takes the name whole; not after a version line,
@@ -52,3 +43,13 @@ bool is_skipped_version_line(std::string_view line);
 // can. What the writer itself mends (a version mark in the name) and what the format
 // trims on purpose (blanks after a note's last line end) are no refusal.
 std::optional<std::string> record_refusal(const roster_entry_view& entry);
+
+// The rules of the format that every reader of it shares (roster_index.h reads whole
+// files with them): a line holding a version mark, the end line of a record, and the
+// bytes between the words of lines 2 and 4.
+bool is_version_line(std::string_view line);
+bool is_end_line(std::string_view line);
+// A CR counts as a line end here too, so a stray CR before a CR LF never ends a word.
+constexpr bool is_word_separator(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}

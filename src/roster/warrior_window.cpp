@@ -134,19 +134,26 @@ void show_current(ui_object*) {
 
 void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode) {
     ui_set_busy_cursor(true);
-    result_of<int> found = load_roster(criteria);
-    report_if_failed(found.status());
+    // Only a listing shows the shares and widths the load can count as it reads.
+    result_of<loaded_roster> loaded =
+        load_roster(criteria, shown_mode == mode_listing ? listing_tally_wanted::counted
+                                                         : listing_tally_wanted::left_out);
+    report_if_failed(loaded.status());
+    // A load that failed leaves the roster as it was.
+    const int found = loaded ? loaded.value().found_count : 0;
+    if (loaded)
+        set_roster(loaded.value());
     roster_screen.warrior_mode = shown_mode;
     move_to_first_entry();
-    if (found && found.value() > 0) {
+    if (found > 0) {
         show_status((shown_mode == mode_listing ? "Listed " : "Found ") +
-                    counted(found.value(), "warrior", "warriors"));
+                    counted(found, "warrior", "warriors"));
         show_current(nullptr);
     } else {
         ui_set_busy_cursor(false);
         roster_screen.warrior_mode = mode_idle;
         // The window closes as it always has; the status line tells why.
-        if (found)
+        if (loaded)
             show_status("No warrior matches");
     }
 }

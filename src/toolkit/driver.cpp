@@ -171,7 +171,7 @@ std::vector<QString> lines_in_sight(const ui_object* field) {
     QWidget* widget = field->widget;
     if (auto* view = dynamic_cast<toolkit::text_view*>(widget)) {
         std::vector<QString> lines;
-        for (std::string_view line : view->lines_on_screen())
+        for (const std::string& line : view->lines_on_screen())
             lines.push_back(toolkit::from_bytes(line));
         return lines;
     }

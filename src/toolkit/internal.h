@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+class QUiLoader;
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +83,9 @@ void prepare_tables(ui_window* window);
 // A table's rows in the order shown, one line each, the cells separated by a tab.
 QString table_text(QWidget* widget);
 
+// The loader of every window (start.cpp).
+QUiLoader& window_loader();
+
 // Whether any of the program's windows is on the screen.
 bool any_window_shown();
 // Accessible names from labels, Enter and Escape, and widths in characters, for a
@@ -105,6 +110,8 @@ void remember_shown_windows();
 // Once the window manager has framed a window just shown, brings its whole frame, of a
 // size known only now, onto the screen.
 void keep_framed_on_screen(QWidget* widget);
+// Removes the folder of ui_use_temporary_settings, if there is one.
+void remove_temporary_settings();
 
 // Marks that the exit event has been handled; the loop then ends with EVENT_EXIT.
 bool exit_handled();

@@ -381,8 +381,19 @@ void remember_shown_windows() {
 
 } // namespace toolkit
 
-void ui_use_temporary_settings() {
+namespace {
+std::unique_ptr<QTemporaryDir>& temporary_settings() {
     static std::unique_ptr<QTemporaryDir> folder;
+    return folder;
+}
+} // namespace
+
+void toolkit::remove_temporary_settings() {
+    temporary_settings().reset();
+}
+
+void ui_use_temporary_settings() {
+    std::unique_ptr<QTemporaryDir>& folder = temporary_settings();
     if (folder != nullptr)
         return;
     folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/tq-settings-XXXXXX");

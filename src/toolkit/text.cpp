@@ -17,6 +17,9 @@
 #include <QTextDocument>
 #include <QTimeEdit>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 const char* const max_length_property = "maxLength";
@@ -39,7 +42,7 @@ QString screen_text_of(const ui_object* field) {
     if (qobject_cast<QPlainTextEdit*>(widget))
         return toolkit::plain_text(widget);
     if (auto* view = dynamic_cast<toolkit::text_view*>(widget))
-        return toolkit::from_bytes(view->bytes());
+        return toolkit::from_bytes(view->whole_text());
     if (auto* label = qobject_cast<QLabel*>(widget))
         return toolkit::label_text(label);
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -151,7 +154,7 @@ void set_view_bytes(ui_object* field, toolkit::text_view* view, std::string byte
 
 std::string ui_get_text(const ui_object* field) {
     if (toolkit::text_view* view = text_view_of(field))
-        return view->bytes();
+        return view->whole_text();
     return toolkit::to_bytes(screen_text_of(field));
 }
 
@@ -194,6 +197,25 @@ void ui_set_whole_text(ui_object* field, std::string&& text, int max_length) {
         ui_set_text(field, text);
 }
 
+void ui_set_text_lines(ui_object* field, const void* lines, std::size_t line_count,
+                       std::size_t widest, std::uint64_t length, ui_line_function line) {
+    if (field == nullptr || field->widget == nullptr)
+        return;
+    set_max_length(field, static_cast<int>(std::min<std::uint64_t>(length, INT_MAX)));
+    if (toolkit::text_view* view = text_view_of(field)) {
+        view->set_lines({lines, line_count, widest, length, line});
+        return;
+    }
+    std::string text;
+    std::string room;
+    for (std::size_t index = 0; index < line_count; ++index) {
+        if (index > 0)
+            text += '\n';
+        text += line(lines, index, room);
+    }
+    ui_set_text(field, text);
+}
+
 int ui_max_length(const ui_object* field) {
     if (field == nullptr || field->widget == nullptr || field->line != nullptr)
         return 0;
@@ -209,8 +231,14 @@ ui_object* ui_list_add_line(ui_object* list, std::string_view label, int width,
     auto* list_widget = qobject_cast<QListWidget*>(list->widget);
     if (list_widget == nullptr)
         return nullptr;
-    auto* line = new QListWidgetItem(toolkit::from_bytes(label), list_widget);
+    // Every line is as high as the others: the list never measures the lines it does not
+    // show, so a chooser of a hundred thousand files opens at the cost of a screen of them.
+    list_widget->setUniformItemSizes(true);
+    // The line is complete before it goes into the list: a change to a line in the list
+    // makes the list look for it among all the others.
+    auto* line = new QListWidgetItem(toolkit::from_bytes(label));
     line->setData(Qt::UserRole, width);
+    list_widget->addItem(line);
     ui_object* object = toolkit::object_for_line(line, list_widget, list->window);
     object->action = std::string(action);
     bool known = false;

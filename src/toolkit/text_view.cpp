@@ -1,5 +1,5 @@
-// The read-only text view: an index of line starts over the bytes, and painting of only
-// the lines and columns on the screen.
+// The read-only text view: its lines, from an index of line starts over its own bytes or
+// from the program, and painting of only the lines and columns on the screen.
 #include "toolkit/text_view.h"
 
 #include <QApplication>
@@ -46,16 +46,32 @@ void text_view::set_bytes(std::string bytes) {
     // Line starts are kept in 32 bits: a text is held to 4 GiB.
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
         bytes.resize(std::numeric_limits<std::uint32_t>::max());
-    text = std::move(bytes);
-    starts.clear();
-    starts.push_back(0);
-    widest = 0;
+    own_bytes = std::move(bytes);
+    own_starts.clear();
+    own_starts.push_back(0);
+    std::size_t widest = 0;
     std::size_t from = 0;
-    for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
+    for (std::size_t end; (end = own_bytes.find('\n', from)) != std::string::npos; from = end + 1) {
         widest = std::max(widest, end - from);
-        starts.push_back(static_cast<std::uint32_t>(end + 1));
+        own_starts.push_back(static_cast<std::uint32_t>(end + 1));
     }
-    widest = std::max(widest, text.size() - from);
+    widest = std::max(widest, own_bytes.size() - from);
+    source = {this, own_starts.size(), widest, own_bytes.size(), own_line};
+    show_from_the_top();
+}
+
+void text_view::set_lines(const line_source& lines) {
+    own_bytes.clear();
+    own_bytes.shrink_to_fit();
+    own_starts = {0};
+    source = lines;
+    // A text has one line at least, if an empty one.
+    if (source.line == nullptr || source.count == 0)
+        source = {this, 1, 0, 0, own_line};
+    show_from_the_top();
+}
+
+void text_view::show_from_the_top() {
     cursor = anchor = 0;
     selecting = false;
     verticalScrollBar()->setValue(0);
@@ -64,37 +80,65 @@ void text_view::set_bytes(std::string bytes) {
     viewport()->update();
 }
 
-std::string_view text_view::line(std::size_t index) const {
+std::string_view text_view::own_line(const void* view, std::size_t index, std::string&) {
+    const auto* self = static_cast<const text_view*>(view);
+    const std::vector<std::uint32_t>& starts = self->own_starts;
     if (index >= starts.size())
         return {};
-    std::size_t begin = starts[index];
-    std::size_t end = index + 1 < starts.size() ? starts[index + 1] - 1 : text.size();
-    return std::string_view(text).substr(begin, end - begin);
+    const std::size_t begin = starts[index];
+    const std::size_t end =
+        index + 1 < starts.size() ? starts[index + 1] - 1 : self->own_bytes.size();
+    return std::string_view(self->own_bytes).substr(begin, end - begin);
 }
 
-std::vector<std::string_view> text_view::lines_on_screen() const {
-    std::vector<std::string_view> shown;
+std::string_view text_view::line(std::size_t index) const {
+    if (index >= source.count)
+        return {};
+    return source.line(source.lines, index, room);
+}
+
+void text_view::append_lines(std::string& text, std::size_t first, std::size_t last) const {
+    last = std::min(last, source.count - 1);
+    for (std::size_t index = first; index <= last; ++index) {
+        if (index > first)
+            text += '\n';
+        text += line(index);
+    }
+}
+
+std::string text_view::text_of_lines(std::size_t first, std::size_t last) const {
+    std::string text;
+    append_lines(text, first, last);
+    return text;
+}
+
+std::string text_view::whole_text() const {
+    if (source.line == own_line)
+        return own_bytes;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(source.length));
+    append_lines(text, 0, source.count - 1);
+    return text;
+}
+
+std::vector<std::string> text_view::lines_on_screen() const {
+    std::vector<std::string> shown;
     std::size_t first = first_line_shown();
-    std::size_t last = std::min(starts.size(), first + lines_per_page());
+    std::size_t last = std::min(source.count, first + lines_per_page());
     for (std::size_t index = first; index < last; ++index)
-        shown.push_back(line(index));
+        shown.emplace_back(line(index));
     return shown;
 }
 
 std::string text_view::selected_bytes() const {
     if (!selecting)
         return {};
-    std::size_t first = std::min(anchor, cursor);
-    std::size_t last = std::max(anchor, cursor);
-    std::size_t begin = starts[first];
-    std::string_view last_line = line(last);
-    std::size_t end = static_cast<std::size_t>(last_line.data() - text.data()) + last_line.size();
-    return text.substr(begin, end - begin);
+    return text_of_lines(std::min(anchor, cursor), std::max(anchor, cursor));
 }
 
 void text_view::select_all() {
     anchor = 0;
-    cursor = starts.size() - 1;
+    cursor = source.count - 1;
     selecting = true;
     viewport()->update();
 }
@@ -124,25 +168,25 @@ std::size_t text_view::lines_per_page() const {
 std::size_t text_view::line_at(int y) const {
     long long line = static_cast<long long>(first_line_shown()) + (y - margin) / line_height();
     return static_cast<std::size_t>(
-        std::clamp<long long>(line, 0, static_cast<long long>(starts.size()) - 1));
+        std::clamp<long long>(line, 0, static_cast<long long>(source.count) - 1));
 }
 
 void text_view::update_scroll_ranges() {
     std::size_t page = lines_per_page();
     QScrollBar* vertical = verticalScrollBar();
     vertical->setRange(
-        0, clamp_to_int(static_cast<long long>(starts.size()) - static_cast<long long>(page)));
+        0, clamp_to_int(static_cast<long long>(source.count) - static_cast<long long>(page)));
     vertical->setPageStep(clamp_to_int(static_cast<long long>(page)));
     vertical->setSingleStep(1);
     QScrollBar* horizontal = horizontalScrollBar();
-    long long full = static_cast<long long>(widest) * character_width() + 2 * margin;
+    long long full = static_cast<long long>(source.widest) * character_width() + 2 * margin;
     horizontal->setRange(0, clamp_to_int(full - viewport()->width()));
     horizontal->setPageStep(std::max(1, viewport()->width()));
     horizontal->setSingleStep(character_width());
 }
 
 void text_view::move_to(long long line, bool extend) {
-    long long last = static_cast<long long>(starts.size()) - 1;
+    long long last = static_cast<long long>(source.count) - 1;
     std::size_t target = static_cast<std::size_t>(std::clamp<long long>(line, 0, last));
     if (extend && !selecting) {
         anchor = cursor;
@@ -173,7 +217,7 @@ void text_view::paintEvent(QPaintEvent*) {
     const std::size_t columns = static_cast<std::size_t>(viewport()->width() / width + 2);
     const int x = margin - scrolled + static_cast<int>(first_column) * width;
     const std::size_t first = first_line_shown();
-    const std::size_t last = std::min(starts.size(), first + lines_per_page() + 1);
+    const std::size_t last = std::min(source.count, first + lines_per_page() + 1);
     const std::size_t low = std::min(anchor, cursor), high = std::max(anchor, cursor);
     for (std::size_t index = first; index < last; ++index) {
         const int top = margin + static_cast<int>(index - first) * height;
@@ -232,7 +276,7 @@ void text_view::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_End:
         if (control)
-            move_to(static_cast<long long>(starts.size()), extend);
+            move_to(static_cast<long long>(source.count), extend);
         else
             horizontal->setValue(horizontal->maximum());
         return;

@@ -1,7 +1,12 @@
-// The view that shows a read-only multi-line text field: it keeps the field's bytes and
-// an index of where each line starts, and lays out and paints only the lines on the
-// screen, so a text of a million lines costs no more to show than one of ten. Only the
-// toolkit includes this header.
+// The view that shows a read-only multi-line text field as lines, and lays out and paints
+// only the lines on the screen, so a text of a million lines costs no more to show than
+// one of ten. Its lines are the field's own bytes with an index of where each line
+// starts, or the program's, made when the view asks for them (ui_set_text_lines): then
+// only the lines painted, copied or read whole are ever made. Only the toolkit includes
+// this header.
+//
+// What it offers to read its text (line_count, line, text_of_lines, whole_text) is what a
+// screen reader's text interface needs of it, at the same cost.
 //
 // For the person in front of it, it is a text: the keyboard reaches it, the arrows, Page
 // Up and Down and Ctrl+Home and End move through its lines, Home and End and the side
@@ -17,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/toolkit.h"
+
 namespace toolkit {
 
 class text_view : public QAbstractScrollArea {
@@ -25,13 +32,26 @@ class text_view : public QAbstractScrollArea {
 
     // The whole text, as the system's bytes; lines end at each "\n".
     void set_bytes(std::string bytes);
-    const std::string& bytes() const { return text; }
+    // The program's lines (see ui_set_text_lines), kept as a pointer: they must stay while
+    // the view shows them.
+    struct line_source {
+        const void* lines = nullptr;
+        std::size_t count = 0;
+        std::size_t widest = 0;   // the longest line's bytes
+        std::uint64_t length = 0; // the whole text's bytes
+        ui_line_function line = nullptr;
+    };
+    void set_lines(const line_source& source);
 
-    std::size_t line_count() const { return starts.size(); }
-    // The line's bytes without its line end.
+    std::size_t line_count() const { return source.count; }
+    // The line's bytes without its line end; valid until another line is asked for.
     std::string_view line(std::size_t index) const;
+    // Lines first to last, joined by "\n"; only those lines are made.
+    std::string text_of_lines(std::size_t first, std::size_t last) const;
+    // Every line, joined by "\n": the whole text as it was set.
+    std::string whole_text() const;
     // The lines that are now on the screen, in order.
-    std::vector<std::string_view> lines_on_screen() const;
+    std::vector<std::string> lines_on_screen() const;
 
     // The selected lines' text, lines joined by "\n"; empty when nothing is selected.
     std::string selected_bytes() const;
@@ -50,13 +70,19 @@ class text_view : public QAbstractScrollArea {
     QSize sizeHint() const override;
 
   private:
-    std::string text;
-    std::vector<std::uint32_t> starts; // where each line begins; one entry at least
-    std::size_t widest = 0;            // the longest line, in characters
-    std::size_t cursor = 0;            // the line the keyboard is on
-    std::size_t anchor = 0;            // the other end of the selection
-    bool selecting = false;            // whether lines anchor..cursor are selected
+    // The bytes of set_bytes, and where each of their lines starts.
+    std::string own_bytes;
+    std::vector<std::uint32_t> own_starts;
+    line_source source;       // one line at least
+    mutable std::string room; // the line asked for last, when the program makes it
+    std::size_t cursor = 0;   // the line the keyboard is on
+    std::size_t anchor = 0;   // the other end of the selection
+    bool selecting = false;   // whether lines anchor..cursor are selected
 
+    static std::string_view own_line(const void* view, std::size_t index, std::string& room);
+    void append_lines(std::string& text, std::size_t first, std::size_t last) const;
+    // Back to the first line, nothing selected, and the scroll bars for the new lines.
+    void show_from_the_top();
     int line_height() const;
     int character_width() const;
     std::size_t first_line_shown() const;

@@ -13,6 +13,8 @@
 // it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,6 +106,19 @@ bool ui_enabled(const ui_object* field);
 using ui_change_function = void (*)(ui_object* field);
 void ui_on_text_changed(ui_object* field, ui_change_function changed);
 
+// Sets a read-only multi-line field's text as lines that the program makes when the
+// field asks for them: the lines on the screen when it paints, the lines chosen when the
+// person copies, every line when the whole text is read (ui_get_text, which joins them
+// with "\n"). `line` gives line `index` (from 0, without its line end) of `lines`,
+// written into `room` or kept elsewhere; its view is used before the next line is asked
+// for. `widest` is the longest line's bytes, `length` the whole text's, also the field's
+// maximum length. The lines must stay as they are while the field shows them; setting
+// the field's text again lets them go. A field that is not a read-only multi-line one
+// gets the whole text.
+using ui_line_function = std::string_view (*)(const void* lines, std::size_t index,
+                                              std::string& room);
+void ui_set_text_lines(ui_object* field, const void* lines, std::size_t line_count,
+                       std::size_t widest, std::uint64_t length, ui_line_function line);
 // A field's maximum length in bytes (0 when the field has none).
 int ui_max_length(const ui_object* field);
 
@@ -181,6 +196,14 @@ int ui_table_clicked_column(const ui_object* table);
 // Shows the rows anew after the program reordered them, with the mark of the order on
 // the column given (none when it is -1).
 void ui_table_rows_changed(ui_object* table, int sorted_column, bool descending);
+
+// Ends the process with the status: standard output and error are flushed and the run's
+// temporary settings folder is removed (the program keeps no file open between its
+// operations, and the places of the windows are written as they change), and nothing
+// else is done. The windows, the display and the program's memory are the system's to
+// free, which it does at once, where freeing a large roster's room and every window one
+// by one would keep the player waiting.
+[[noreturn]] void ui_end_process(int status);
 
 // One step of the event loop: waits for the next event, hands it to the windows and
 // their callbacks, and returns the answer: EVENT_EXIT once the exit event was handled,

@@ -420,7 +420,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
     }
     QBuffer buffer(&description);
     buffer.open(QIODevice::ReadOnly);
-    QUiLoader loader;
+    QUiLoader& loader = toolkit::window_loader();
     QWidget* widget = loader.load(&buffer);
     if (widget == nullptr) {
         std::cerr << "tq: cannot load the window " << name << ": "

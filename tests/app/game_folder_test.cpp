@@ -267,7 +267,11 @@ const change changes[] = {
          (void)append_to_file(file, test_writer, [](std::string_view) { return "x\n"; });
      }},
     {"a delete", [](const std::string& file) { (void)delete_file(file, test_writer); }},
-    {"a copy", [](const std::string& file) { (void)copy_file("copied.dat", file, test_writer); }},
+    {"a copy",
+     [](const std::string& file) {
+         byte_buffer copied;
+         (void)copy_file("copied.dat", file, test_writer, copied);
+     }},
     {"the clean-up at start", [](const std::string&) { clean_game_folder(); }},
 };
 

@@ -66,9 +66,11 @@ TEST(million_records, are_listed_exported_and_purged_whole) {
     const roster_texts files = million_record_files();
     write_file(roster_file_name, files.with_duplicates);
 
-    ASSERT_EQ(load_roster(roster_entry{}).value(), warrior_count);
-    EXPECT_EQ(roster.total_count, warrior_count + duplicate_count);
-    EXPECT_TRUE(roster.duplicates_found);
+    const result_of<loaded_roster> loaded = load_roster(roster_entry{});
+    ASSERT_EQ(loaded.value().found_count, warrior_count);
+    EXPECT_EQ(loaded.value().total_count, warrior_count + duplicate_count);
+    EXPECT_TRUE(loaded.value().duplicates_found);
+    set_roster(loaded.value());
 
     build_listing();
     ASSERT_NE(roster_screen.list_window, nullptr);

@@ -59,9 +59,10 @@ TEST(export_file, reads_back_as_the_same_roster) {
     smith.note = "Fast\nStrong\n";
     roster_entries listed = {smith, named("Smaug", "3", "40"), named("Smythe", "12", "1")};
     ASSERT_TRUE(write_export_file("tqd.dat", listed));
-    ASSERT_EQ(load_roster(roster_entry{}).value(), 3);
-    EXPECT_EQ(roster.entries, listed);
-    EXPECT_FALSE(roster.duplicates_found);
+    const result_of<loaded_roster> loaded = load_roster(roster_entry{});
+    ASSERT_EQ(loaded.value().found_count, 3);
+    EXPECT_EQ(loaded.value().entries, listed);
+    EXPECT_FALSE(loaded.value().duplicates_found);
 }
 
 TEST(export_file, of_an_empty_roster_holds_only_the_version_line) {

@@ -102,7 +102,9 @@ TEST(rewrite_faults, export_roster_leaves_an_earlier_file_whole) {
             [] {
                 put_roster();
                 put_earlier_file("OUT.DAT");
-                ASSERT_TRUE(load_roster(roster_entry{}));
+                const result_of<loaded_roster> loaded = load_roster(roster_entry{});
+                ASSERT_TRUE(loaded);
+                set_roster(loaded.value());
             },
         .rewrite = [] { return export_roster("OUT.DAT"); },
         .message = cannot_write_file,
@@ -119,7 +121,9 @@ TEST(rewrite_faults, print_to_file_leaves_an_earlier_file_whole) {
             [] {
                 put_roster();
                 put_earlier_file("OUT.TXT");
-                ASSERT_TRUE(load_roster(roster_entry{}));
+                const result_of<loaded_roster> loaded = load_roster(roster_entry{});
+                ASSERT_TRUE(loaded);
+                set_roster(loaded.value());
                 build_listing();
             },
         .rewrite = [] { return print_to_file("OUT.TXT"); },

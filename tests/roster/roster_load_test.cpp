@@ -25,6 +25,16 @@ std::vector<std::string> roster_names() {
     return names;
 }
 
+// Loads with the criteria and keeps what was loaded as the screens' roster, as a search
+// does; the count found, or -1 when the load failed (the roster then stays as it was).
+int load_as_search(const roster_entry& criteria) {
+    const result_of<loaded_roster> loaded = load_roster(criteria);
+    if (!loaded)
+        return -1;
+    set_roster(loaded.value());
+    return loaded.value().found_count;
+}
+
 void write_roster(const std::vector<roster_entry>& records) {
     std::ofstream out(roster_file_name, std::ios::binary);
     write_version_line(out);
@@ -37,7 +47,7 @@ void write_roster(const std::vector<roster_entry>& records) {
 TEST(load_roster, orders_by_arena_number_then_id_number_and_keeps_the_first_duplicate) {
     write_file(roster_file_name,
                read_file(fixture_path("roster/fixtures/duplicates_and_order.dat")));
-    EXPECT_EQ(load_roster(roster_entry{}).value(), 7);
+    EXPECT_EQ(load_as_search(roster_entry{}), 7);
     // Gale (3/40) and Hugo (3/7) repeat Bela and Dora and are dropped; Ezra's arena "03"
     // is another text, so Fenn, read after him, is not seen as repeating Cato.
     const std::vector<std::string> expected = {"", "Dora", "Fenn", "Ezra", "Cato", "Bela", "Arno"};
@@ -51,7 +61,7 @@ TEST(load_roster, orders_by_arena_number_then_id_number_and_keeps_the_first_dupl
 TEST(load_roster, looks_only_at_the_first_entry_of_equal_numbers_for_a_duplicate) {
     write_roster({warrior("first", "3", "17"), warrior("second", "03", "17"),
                   warrior("third", "3", "17"), warrior("fourth", "3", "17")});
-    EXPECT_EQ(load_roster(roster_entry{}).value(), 3);
+    EXPECT_EQ(load_as_search(roster_entry{}), 3);
     const std::vector<std::string> expected = {"third", "second", "first"};
     EXPECT_EQ(roster_names(), expected);
     EXPECT_TRUE(roster.duplicates_found);
@@ -60,7 +70,7 @@ TEST(load_roster, looks_only_at_the_first_entry_of_equal_numbers_for_a_duplicate
 
 TEST(load_roster, keeps_the_roster_and_its_summary_when_the_file_cannot_be_read) {
     write_roster({warrior("Smith", "3", "17"), warrior("Jones", "3", "17")});
-    ASSERT_EQ(load_roster(roster_entry{}).value(), 1);
+    ASSERT_EQ(load_as_search(roster_entry{}), 1);
     std::filesystem::remove(roster_file_name);
     EXPECT_TRUE(failed_with(load_roster(roster_entry{}).status(), 0,
                             "Error 111 - Could not read tqd.dat",
@@ -75,13 +85,28 @@ TEST(load_roster, keeps_the_roster_and_its_summary_when_the_file_cannot_be_read)
     EXPECT_EQ(roster.found_count, 1);
 }
 
+TEST(load_roster, gives_what_it_loaded_and_leaves_the_screens_roster_as_it_was) {
+    write_roster({warrior("Smith", "3", "17"), warrior("Jones", "4", "2")});
+    roster_entry smith;
+    smith.name = "Smith";
+    ASSERT_EQ(load_as_search(smith), 1);
+    const result_of<loaded_roster> everything = load_roster(roster_entry{});
+    ASSERT_TRUE(everything);
+    EXPECT_EQ(everything.value().found_count, 2);
+    EXPECT_EQ(everything.value().entries.size(), 2u);
+    EXPECT_EQ(roster_names(), std::vector<std::string>{"Smith"});
+    EXPECT_EQ(roster.total_count, 2);
+    EXPECT_EQ(roster.found_count, 1);
+}
+
 TEST(load_roster, finds_nothing_in_an_empty_file_without_an_error) {
     write_roster({warrior("Smith", "3", "17")});
-    ASSERT_EQ(load_roster(roster_entry{}).value(), 1);
+    ASSERT_EQ(load_as_search(roster_entry{}), 1);
     write_file(roster_file_name, "");
-    const result_of<int> loaded = load_roster(roster_entry{});
+    const result_of<loaded_roster> loaded = load_roster(roster_entry{});
     EXPECT_TRUE(succeeded(loaded.status()));
-    EXPECT_EQ(loaded.value(), 0);
+    EXPECT_EQ(loaded.value().found_count, 0);
+    set_roster(loaded.value());
     EXPECT_TRUE(roster.entries.empty());
     EXPECT_EQ(roster.total_count, 0);
 }
@@ -89,7 +114,7 @@ TEST(load_roster, finds_nothing_in_an_empty_file_without_an_error) {
 TEST(load_roster, survives_garbage_and_a_megabyte_line) {
     std::string garbage = read_file(fixture_path("roster/fixtures/every_byte_value.dat"));
     write_file(roster_file_name, garbage + garbage + "\n" + std::string(1 << 20, '\0') + "\n");
-    EXPECT_EQ(load_roster(roster_entry{}).value(), 1);
+    EXPECT_EQ(load_as_search(roster_entry{}), 1);
     EXPECT_EQ(roster.total_count, 1);
     EXPECT_EQ(roster.entries.front().name, garbage.substr(0, 10));
 }
@@ -157,7 +182,7 @@ TEST(load_roster, places_records_exactly_as_the_walk_does) {
         if (round % 3 == 2)
             criteria.team = "Reds";
         reference_load_result expected = reference_load(records_in_file(), criteria);
-        EXPECT_EQ(load_roster(criteria).value(), expected.found_count) << "round " << round;
+        EXPECT_EQ(load_as_search(criteria), expected.found_count) << "round " << round;
         EXPECT_EQ(roster.entries, expected.entries) << "round " << round;
         EXPECT_EQ(roster.duplicates_found, expected.duplicates_found) << "round " << round;
         EXPECT_EQ(roster.total_count, expected.total_count) << "round " << round;
@@ -179,7 +204,7 @@ TEST(load_roster, holds_the_entries_the_record_reader_reads_from_every_fixture) 
             roster_entry criteria;
             criteria.name = criterion;
             const reference_load_result expected = reference_load(records_in_file(), criteria);
-            EXPECT_EQ(load_roster(criteria).value(), expected.found_count) << name;
+            EXPECT_EQ(load_as_search(criteria), expected.found_count) << name;
             EXPECT_EQ(roster.entries, expected.entries) << name << " " << criterion;
         }
     }
@@ -196,15 +221,32 @@ TEST(load_roster, holds_texts_of_any_length_and_notes_joined_from_cr_lf_lines) {
                              "***\r\nSmall\r\n5 3\r\n\r\nAB\r\n\r\n\r\n\r\nOne line\r\n***\r\n";
     write_file(roster_file_name, file);
     const reference_load_result expected = reference_load(records_in_file(), roster_entry{});
-    ASSERT_EQ(load_roster(roster_entry{}).value(), 2);
+    ASSERT_EQ(load_as_search(roster_entry{}), 2);
     EXPECT_EQ(roster.entries, expected.entries);
     EXPECT_EQ(roster.entries[1].note.size(), 70000u);
     EXPECT_EQ(roster.entries[1].name, std::string(300, 'N'));
     EXPECT_EQ(roster.entries[0].note, "One line\n");
+    // A search that keeps less than half the file keeps its records' bytes alone: the
+    // long record among others as long, the short one alone, each cut short at the end.
+    std::string named_o = file;
+    std::string named_p = file;
+    named_o.replace(5, 300, std::string(300, 'O'));
+    named_p.replace(5, 300, std::string(300, 'P'));
+    write_file(roster_file_name,
+               file + named_o + named_p + "Cut\r\n9 9\r\nReds\r\nST\r\nS\r\nL\r\nB\r\nnote");
+    for (const char* criterion : {"O*", "Small", "Cut"}) {
+        roster_entry criteria;
+        criteria.name = criterion;
+        const reference_load_result kept = reference_load(records_in_file(), criteria);
+        EXPECT_EQ(load_as_search(criteria), kept.found_count) << criterion;
+        EXPECT_EQ(roster.entries, kept.entries) << criterion;
+    }
+    write_file(roster_file_name, file);
+    ASSERT_EQ(load_as_search(roster_entry{}), 2);
     // A later load replaces the entries and leaves those shared before as they were.
     const roster_entries shared = roster.entries;
     write_file(roster_file_name, "3.3\nOther\n1 1\n\n\n\n\n\n***\n");
-    ASSERT_EQ(load_roster(roster_entry{}).value(), 1);
+    ASSERT_EQ(load_as_search(roster_entry{}), 1);
     EXPECT_EQ(shared, expected.entries);
     EXPECT_EQ(roster.entries.front().name, "Other");
 }
