@@ -132,8 +132,7 @@ class stream_lines {
 
   private:
     std::istream& file;
-    // It keeps its storage from one record to the next, as the entry's texts do.
-    static inline std::string buffer;
+    std::string buffer;
 };
 
 // The note of a record read into a roster_entry: each line with its line end.

@@ -108,11 +108,11 @@ void set_params() {
     }
     // Before the first entry there is nothing to show either: the window keeps its
     // fields, as it does past the last entry.
-    const roster_entry* entry = current_roster_entry();
-    if (entry == nullptr)
+    const std::optional<roster_entry> entry = current_roster_entry();
+    if (!entry)
         return;
     for (const field_binding& field : warrior_fields)
-        set_field_text(roster_screen.warrior_window, field.id, entry->*field.text);
+        set_field_text(roster_screen.warrior_window, field.id, (*entry).*field.text);
 }
 
 void show_current(ui_object*) {

@@ -250,6 +250,10 @@ std::optional<int> ui_loop_end_code() {
     return end_code;
 }
 
+void toolkit::clear_loop_end() {
+    end_code.reset();
+}
+
 void ui_click(ui_object* button) {
     if (auto* clickable = qobject_cast<QAbstractButton*>(button->widget))
         clickable->click();

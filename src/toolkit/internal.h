@@ -113,8 +113,9 @@ void keep_framed_on_screen(QWidget* widget);
 // Removes the folder of ui_use_temporary_settings, if there is one.
 void remove_temporary_settings();
 
-// Marks that the exit event has been handled; the loop then ends with EVENT_EXIT.
+// Whether the exit event has been handled; the loop then ends with EVENT_EXIT.
 bool exit_handled();
-void clear_exit();
+// Forgets the code the driver saw the loop end with (driver.cpp).
+void clear_loop_end();
 
 } // namespace toolkit
