@@ -152,7 +152,7 @@ void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode)
     } else {
         ui_set_busy_cursor(false);
         roster_screen.warrior_mode = mode_idle;
-        // The window closes as it always has; the status line tells why.
+        // The window closes; the status line tells why.
         if (loaded)
             show_status("No warrior matches");
     }
