@@ -124,7 +124,7 @@ std::optional<key_press> key_named(const QString& name) {
 
 void send_key(QWidget* target, const key_press& press) {
     const QString text = key_text(static_cast<Qt::Key>(press.key), press.modifiers);
-    if (qt_sendShortcutOverrideEvent(target, 0, press.key, press.modifiers, text))
+    if (qt_sendShortcutOverrideEvent(target, 0, press.key, press.modifiers, text, false, 1))
         return;
     QKeyEvent down(QEvent::KeyPress, press.key, press.modifiers, text);
     QKeyEvent up(QEvent::KeyRelease, press.key, press.modifiers, text);
