@@ -397,7 +397,7 @@ void ui_close_window(ui_window* window) {
     ui_run_pending();
 }
 
-ui_frame ui_window_frame(const ui_window* window) {
+ui_window_place ui_window_frame(const ui_window* window) {
     QRect frame = window->widget->frameGeometry();
     return {frame.x(), frame.y(), frame.width(), frame.height()};
 }

@@ -42,24 +42,18 @@ void ui_press_escape(ui_object* field);
 bool ui_choose_line(ui_object* list, std::string_view label, int n);
 // Closes the window from its title bar.
 void ui_close_window(ui_window* window);
-// Where the window is on the screen, its frame included, and moving it there as a person
-// drags it by its title bar.
-struct ui_frame {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-ui_frame ui_window_frame(const ui_window* window);
-void ui_move_window(ui_window* window, int x, int y);
-
-// A window's place on the screen (its frame's top left corner) and its size.
+// A window's place on the screen: the top left corner of its frame, and a size.
 struct ui_window_place {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
 };
+// Where the window is on the screen with the size of its whole frame, and moving it there
+// as a person drags it by its title bar.
+ui_window_place ui_window_frame(const ui_window* window);
+void ui_move_window(ui_window* window, int x, int y);
+// Where the window is, with the size of the window inside its frame.
 ui_window_place ui_window_geometry(const ui_window* window);
 // Moves and sizes the window as a person does with the mouse.
 void ui_set_window_geometry(ui_window* window, ui_window_place place);

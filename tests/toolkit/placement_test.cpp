@@ -79,8 +79,8 @@ TEST_F(toolkit_placement, a_window_larger_than_the_screen_scrolls) {
 TEST_F(toolkit_placement, a_second_copy_does_not_open_over_the_first) {
     ui_window* first = show_copy("KEYS_WINDOW");
     ui_window* second = show_copy("KEYS_WINDOW");
-    const ui_frame under = ui_window_frame(first);
-    const ui_frame over = ui_window_frame(second);
+    const ui_window_place under = ui_window_frame(first);
+    const ui_window_place over = ui_window_frame(second);
     EXPECT_GT(over.x, under.x);
     EXPECT_GT(over.y, under.y);
     ui_remove_window(second);

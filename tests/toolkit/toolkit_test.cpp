@@ -185,8 +185,8 @@ TEST_F(toolkit_window, a_window_shown_over_another_is_centred_on_it) {
     EXPECT_EQ(ui_active_window(), window);
     ui_show_window_over(message, window);
     ui_run_pending();
-    const ui_frame over = ui_window_frame(window);
-    const ui_frame shown = ui_window_frame(message);
+    const ui_window_place over = ui_window_frame(window);
+    const ui_window_place shown = ui_window_frame(message);
     EXPECT_NEAR(shown.x + shown.width / 2, over.x + over.width / 2, 2);
     EXPECT_NEAR(shown.y + shown.height / 2, over.y + over.height / 2, 2);
     EXPECT_EQ(ui_active_window(), message);
