@@ -492,11 +492,12 @@ bool ui_send_keys(ui_window* window, ui_object* field, std::string_view keys,
         if (press.key == Qt::Key_F4 && press.modifiers == Qt::AltModifier) {
             top->close();
         } else {
-            // After Tab the keys go on to the field that took the input focus.
+            // After Tab, or a letter that chose a page or a field, the keys go on to the
+            // field that took the input focus.
             QWidget* focus = QApplication::focusWidget();
-            send_key(field != nullptr && focus != nullptr && focus->window() == top ? focus
-                                                                                    : target,
-                     press);
+            if (focus == nullptr || focus->window() != top)
+                focus = field == nullptr ? top->focusWidget() : nullptr;
+            send_key(focus != nullptr ? focus : target, press);
         }
         ui_run_pending();
         if (end_code)

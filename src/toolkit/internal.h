@@ -113,6 +113,17 @@ void keep_framed_on_screen(QWidget* widget);
 // Removes the folder of ui_use_temporary_settings, if there is one.
 void remove_temporary_settings();
 
+class text_view;
+// What a screen reader is given (accessible.cpp): offer_to_readers once the display is
+// open; watch_for_readers for each window loaded, so that its name follows its title; the
+// announcements of a label's new text (the text it had before given) and of where the
+// keyboard and the selection are in a text view. Each does nothing while no reader
+// listens.
+void offer_to_readers();
+void watch_for_readers(QWidget* window);
+void announce_label_text(QLabel* label, const QString& before);
+void announce_text_cursor(text_view* view);
+
 // Marks that the exit event has been handled; the loop then ends with EVENT_EXIT.
 bool exit_handled();
 void clear_exit();

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -130,6 +132,8 @@ bool is_eliding(const QObject* object) {
 class key_watcher : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && qobject_cast<QTabBar*>(watched) != nullptr)
+            return choose_page(static_cast<QTabBar*>(watched), event);
         if (event->type() == QEvent::FocusIn && watched->isWidgetType())
             show_default_for(static_cast<QWidget*>(watched));
         if (event->type() == QEvent::Resize && is_eliding(watched))
@@ -161,6 +165,25 @@ class key_watcher : public QObject {
     }
 
   private:
+    // A page chosen by its Alt letter is chosen to be worked in: the input focus goes to
+    // its first field, as Alt and a label's letter move into the field it names.
+    static bool choose_page(QTabBar* bar, QEvent* event) {
+        const bool chosen = static_cast<QObject*>(bar)->event(event);
+        auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
+        QWidget* page = tabs != nullptr ? tabs->currentWidget() : nullptr;
+        if (page == nullptr)
+            return chosen;
+        for (QWidget* next = bar->nextInFocusChain(); next != bar;
+             next = next->nextInFocusChain()) {
+            if (page->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+                next->isVisibleTo(page) && next->isEnabled()) {
+                next->setFocus(Qt::ShortcutFocusReason);
+                break;
+            }
+        }
+        return chosen;
+    }
+
     // Alt with a letter that no label or button of the window has as its mnemonic
     // reaches the field as a key press with the letter as its text; a text field would
     // type it. It is a command that found nothing to do, so it types nothing. (AltGr,
@@ -259,12 +282,14 @@ void fit_to_title(QWidget* window) {
 }
 
 void set_label_text(QLabel* label, const QString& text) {
+    const QString before = label_text(label);
     if (!is_eliding(label)) {
         label->setText(text);
-        return;
+    } else {
+        label->setProperty(whole_text_property, text);
+        elide_label(label);
     }
-    label->setProperty(whole_text_property, text);
-    elide_label(label);
+    announce_label_text(label, before);
 }
 
 QString label_text(const QLabel* label) {
