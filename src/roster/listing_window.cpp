@@ -162,8 +162,18 @@ int sort_listing(ui_object* table, ui_event*, int code) {
     if (found == roster_screen.listings.end() || column < 0)
         return code;
     shown_listing& shown = *found->second;
-    // A second click on the same head turns the order round.
-    shown.descending = column == shown.sorted_column && !shown.descending;
+    // A second click on the same head turns the order round; the keys name the order.
+    switch (ui_table_asked_order(table)) {
+    case ui_table_order::rising:
+        shown.descending = false;
+        break;
+    case ui_table_order::falling:
+        shown.descending = true;
+        break;
+    case ui_table_order::turned:
+        shown.descending = column == shown.sorted_column && !shown.descending;
+        break;
+    }
     shown.sorted_column = column;
     shown.order = listing_order(shown.text.entries, column, shown.descending);
     ui_table_rows_changed(table, column, shown.descending);

@@ -10,11 +10,15 @@
 //   barColumn (int)      a column (from 1) whose cells hold a share from 0 to 100, shown
 //                        as a horizontal bar
 // The program gives a table the function that a click on a column head calls
-// (ui_set_table_action); ui_table_clicked_column tells it which head it was.
+// (ui_set_table_action); ui_table_clicked_column tells it which head it was. Such a
+// table sorts from the keyboard too: Ctrl+Up by the current cell's column in rising
+// order, Ctrl+Down in falling order; its description tells a reader so, and by which
+// column it is sorted.
 #include "toolkit/internal.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -74,6 +78,7 @@ class row_model : public QAbstractTableModel {
 
     QStringList heads;
     int clicked_column = -1;
+    ui_table_order asked_order = ui_table_order::turned;
 
   private:
     const void* rows = nullptr;
@@ -152,6 +157,45 @@ void size_columns(QTableView* view) {
     heads->setSortIndicatorShown(sort_mark_shown);
 }
 
+// What a reader hears of a table that sorts: how it is sorted, and the keys that sort it.
+void describe_order(QTableView* view, int sorted_column, bool descending) {
+    const auto* model = dynamic_cast<const row_model*>(view->model());
+    QString order;
+    if (model != nullptr && sorted_column >= 0 && sorted_column < model->heads.size())
+        order = QStringLiteral("Sorted by %1, %2. ")
+                    .arg(model->heads[sorted_column],
+                         descending ? QStringLiteral("falling") : QStringLiteral("rising"));
+    view->setAccessibleDescription(
+        order + QStringLiteral("Ctrl+Up sorts by the column of the current cell, Ctrl+Down "
+                               "the other way round."));
+}
+
+// Ctrl+Up and Ctrl+Down in a table that sorts: the current cell's column head clicked,
+// with the order named.
+class sort_keys : public QObject {
+  public:
+    sort_keys(ui_object* table, row_model* model)
+        : QObject(table->widget), table(table), model(model) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || table->function == nullptr)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool up = key->key() == Qt::Key_Up, down = key->key() == Qt::Key_Down;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier || !(up || down))
+            return QObject::eventFilter(watched, event);
+        const QModelIndex current = static_cast<QTableView*>(table->widget)->currentIndex();
+        model->clicked_column = current.isValid() ? current.column() : 0;
+        model->asked_order = up ? ui_table_order::rising : ui_table_order::falling;
+        toolkit::dispatch(table, EVENT_SELECT);
+        return true;
+    }
+
+  private:
+    ui_object* table;
+    row_model* model;
+};
+
 } // namespace
 
 namespace toolkit {
@@ -179,8 +223,10 @@ void prepare_tables(ui_window* window) {
         heads->setSectionsClickable(false);
         heads->setSortIndicatorShown(false);
         ui_object* object = object_for(view, window);
+        view->installEventFilter(new sort_keys(object, model));
         QObject::connect(heads, &QHeaderView::sectionClicked, [object, model](int column) {
             model->clicked_column = column;
+            model->asked_order = ui_table_order::turned;
             if (object->function != nullptr)
                 dispatch(object, EVENT_SELECT);
         });
@@ -219,6 +265,11 @@ int ui_table_clicked_column(const ui_object* table) {
     return model == nullptr ? -1 : model->clicked_column;
 }
 
+ui_table_order ui_table_asked_order(const ui_object* table) {
+    row_model* model = model_of(table);
+    return model == nullptr ? ui_table_order::turned : model->asked_order;
+}
+
 void ui_table_rows_changed(ui_object* table, int sorted_column, bool descending) {
     row_model* model = model_of(table);
     if (model == nullptr)
@@ -229,6 +280,8 @@ void ui_table_rows_changed(ui_object* table, int sorted_column, bool descending)
         heads->setSortIndicator(sorted_column,
                                 descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     model->rows_changed();
+    if (table->function != nullptr)
+        describe_order(static_cast<QTableView*>(table->widget), sorted_column, descending);
 }
 
 void ui_set_table_action(ui_object* table, ui_callback on_head_click) {
@@ -238,4 +291,6 @@ void ui_set_table_action(ui_object* table, ui_callback on_head_click) {
     static_cast<QTableView*>(table->widget)
         ->horizontalHeader()
         ->setSectionsClickable(on_head_click != nullptr);
+    if (on_head_click != nullptr)
+        describe_order(static_cast<QTableView*>(table->widget), -1, false);
 }

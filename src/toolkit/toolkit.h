@@ -191,8 +191,13 @@ void ui_set_table_rows(ui_object* table, const void* rows, int row_count, ui_cel
 // object (the heads take clicks only once it is given).
 void ui_set_table_action(ui_object* table, ui_callback on_head_click);
 // The column (from 0) whose head was clicked last, for the table's action; -1 before the
-// first click.
+// first click. The keyboard clicks a head too: Ctrl+Up and Ctrl+Down in the table ask for
+// its current cell's column in rising and in falling order.
 int ui_table_clicked_column(const ui_object* table);
+// The order the last click asked for: a click of the mouse turns the order round (the
+// program decides which way); the keys name it.
+enum class ui_table_order { turned, rising, falling };
+ui_table_order ui_table_asked_order(const ui_object* table);
 // Shows the rows anew after the program reordered them, with the mark of the order on
 // the column given (none when it is -1).
 void ui_table_rows_changed(ui_object* table, int sorted_column, bool descending);
