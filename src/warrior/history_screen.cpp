@@ -17,7 +17,7 @@ namespace {
 
 fight_list* history_fights() {
     if (warrior_screen.history_window == nullptr || !current_warrior ||
-        warrior_screen.history_record_name != current_warrior->name.str())
+        warrior_screen.history_record != current_warrior_number)
         return nullptr;
     return &current_warrior->fights;
 }
@@ -94,7 +94,7 @@ int show_hist(ui_object*, ui_event*, int code) {
         report_error(1, "Cannot load HIST1 WINDOW in show_hist()");
         return code;
     }
-    warrior_screen.history_record_name = current_warrior->name.str();
+    warrior_screen.history_record = current_warrior_number;
     history_page page = top_page(current_warrior->fights);
     write_rows(show_page(page));
     warrior_screen.history_page = mark_page(current_warrior->fights, page);

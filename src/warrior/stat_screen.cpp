@@ -16,7 +16,7 @@
 namespace {
 
 warrior_detail* stat_record() {
-    if (!current_warrior || warrior_screen.stat_record_name != current_warrior->name.str())
+    if (!current_warrior || warrior_screen.stat_record != current_warrior_number)
         return nullptr;
     return &*current_warrior;
 }
@@ -85,7 +85,7 @@ int show_stat(ui_object*, ui_event*, int code) {
         report_error(1, "Cannot load STAT WINDOW in show_stat()");
         return code;
     }
-    warrior_screen.stat_record_name = current_warrior->name.str();
+    warrior_screen.stat_record = current_warrior_number;
     set_stats();
     ui_show_window(warrior_screen.stat_window);
     show_warrior_titles();
