@@ -97,6 +97,9 @@ void ui_set_whole_text(ui_object* field, std::string&& text, int max_length);
 inline void ui_set_whole_text(ui_object* field, const char* text, int max_length) {
     ui_set_whole_text(field, std::string_view(text), max_length);
 }
+// Sets the name a screen reader announces the field by (the system's bytes), in place of
+// the one its label or window file gave it. Null does nothing.
+void ui_set_accessible_name(ui_object* field, std::string_view name);
 // Enables or disables a field or button: a disabled button cannot be pressed. Null does
 // nothing.
 void ui_set_enabled(ui_object* field, bool enabled);
@@ -146,6 +149,10 @@ void ui_show_window(ui_window* window);
 // As ui_show_window, placed over the window it is about (centred on it, and kept above
 // it by the window manager), when that one is on the screen.
 void ui_show_window_over(ui_window* window, ui_window* about);
+// While a window is given here, a window that ui_show_window puts on the screen opens
+// without taking the input focus from it: the person goes on working where he was (the
+// roster record that moving through an opponent's name opens). Null ends it.
+void ui_keep_focus_in(ui_window* window);
 // The program's window the person is working in: the active one, or else the one shown
 // most recently that is still on the screen; null when none is.
 ui_window* ui_active_window();

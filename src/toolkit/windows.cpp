@@ -499,6 +499,11 @@ void ui_set_window_title_utf8(ui_window* window, std::string_view title) {
             QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
 }
 
+void ui_set_accessible_name(ui_object* field, std::string_view name) {
+    if (field != nullptr && field->widget != nullptr && field->line == nullptr)
+        field->widget->setAccessibleName(toolkit::from_bytes(name));
+}
+
 void ui_set_enabled(ui_object* field, bool enabled) {
     if (field != nullptr && field->widget != nullptr && field->line == nullptr)
         field->widget->setEnabled(enabled);
@@ -576,6 +581,13 @@ void fit_height_to_text(QWidget* widget) {
 
 } // namespace
 
+// The window that keeps the input focus while others are shown (ui_keep_focus_in).
+ui_window* focus_kept_in = nullptr;
+
+void ui_keep_focus_in(ui_window* window) {
+    focus_kept_in = window;
+}
+
 void ui_show_window(ui_window* window) {
     if (!toolkit::alive(window))
         return;
@@ -588,10 +600,21 @@ void ui_show_window(ui_window* window) {
     if (!was_shown)
         if (QWidget* first = first_field(window->widget))
             focus_quietly(first);
+    ui_window* keeping = toolkit::alive(focus_kept_in) && focus_kept_in != window &&
+                                 focus_kept_in->widget->isVisible()
+                             ? focus_kept_in
+                             : nullptr;
+    window->widget->setAttribute(Qt::WA_ShowWithoutActivating, keeping != nullptr);
     window->widget->show();
     toolkit::keep_framed_on_screen(window->widget);
     window->widget->raise();
-    window->widget->activateWindow();
+    if (keeping == nullptr) {
+        window->widget->activateWindow();
+        return;
+    }
+    window->widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Where the display activates every window it shows, the focus goes back at once.
+    keeping->widget->activateWindow();
 }
 
 void ui_show_window_over(ui_window* window, ui_window* about) {

@@ -16,4 +16,6 @@ warrior_detail& open_new_current_warrior() {
 
 void release_warrior_detail() {
     current_warrior.reset();
+    // A record put in its place by hand (the tests do) is another one too.
+    ++current_warrior_number;
 }
