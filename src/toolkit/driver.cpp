@@ -541,3 +541,51 @@ bool ui_line_on_screen(ui_object* field, std::string_view text) {
             return true;
     return false;
 }
+
+void ui_use_colour_scheme(ui_colour_scheme scheme) {
+    QPalette palette = QApplication::style()->standardPalette();
+    if (scheme == ui_colour_scheme::dark) {
+        const QColor window(0x35, 0x35, 0x35), base(0x2d, 0x2d, 0x2d), text(0xee, 0xee, 0xec);
+        for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+            palette.setColor(role, window);
+        palette.setColor(QPalette::Base, base);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, text);
+        palette.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        palette.setColor(QPalette::Mid, QColor(0x24, 0x24, 0x24));
+    }
+    QApplication::setPalette(palette);
+    ui_run_pending();
+}
+
+double ui_share_bar_contrast(const ui_object* table) {
+    if (table == nullptr || table->widget == nullptr)
+        return 1;
+    const QPalette& palette = table->widget->palette();
+    return toolkit::contrast_ratio(toolkit::share_bar_colour(palette),
+                                   palette.color(QPalette::Base));
+}
+
+bool ui_reads_as_text(const ui_object* field) {
+    auto* edit = field == nullptr ? nullptr : qobject_cast<QLineEdit*>(field->widget);
+    return edit != nullptr && edit->isReadOnly() &&
+           edit->palette().color(QPalette::Base) ==
+               edit->window()->palette().color(QPalette::Window);
+}
+
+std::vector<std::string> ui_tab_order(ui_window* window) {
+    std::vector<std::string> order;
+    if (!toolkit::alive(window))
+        return order;
+    QWidget* top = window->widget;
+    // A round that never comes back to the window is cut after as many steps as it has
+    // widgets.
+    const qsizetype steps = top->findChildren<QWidget*>().size() + 1;
+    QWidget* next = top->nextInFocusChain();
+    for (qsizetype step = 0; next != top && step < steps; ++step, next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && !next->objectName().isEmpty() &&
+            !next->objectName().startsWith(QStringLiteral("qt_")))
+            order.push_back(next->objectName().toStdString());
+    return order;
+}

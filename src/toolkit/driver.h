@@ -96,10 +96,25 @@ std::string ui_accessible_name(const ui_object* field);
 // The string IDs of the window's fields that take input or show a text to read: one-
 // and multi-line texts, lists, tables, combo boxes, dates, times and scroll bars.
 std::vector<std::string> ui_field_ids(ui_window* window);
+// The string IDs of the window's fields and buttons in the order Tab goes through them,
+// from the window on until Tab comes back to it: a field out of that round is out of
+// the keyboard's reach.
+std::vector<std::string> ui_tab_order(ui_window* window);
 // The mnemonic letters (lower case) of the window's buttons, labels of fields, group
 // titles and tab titles, one for each that has one, in the order the window file gives
 // them.
 std::vector<char> ui_mnemonics(ui_window* window);
+
+// The colours of the windows: the light scheme of the window library's own style, or a
+// dark one as dark desktops set it (deep blue highlights on dark grey).
+enum class ui_colour_scheme { light, dark };
+void ui_use_colour_scheme(ui_colour_scheme scheme);
+// How far the share bars of the table stand out from their trough, as painted now: 1
+// for none, 21 for black on white.
+double ui_share_bar_contrast(const ui_object* table);
+// Whether the field reads as text on its window rather than as a field to type into: a
+// read-only field on the window's own ground.
+bool ui_reads_as_text(const ui_object* field);
 
 // Handles every pending event until the loop waits for input. Once the loop has ended
 // (exit event handled, or no window left) nothing more is handled.

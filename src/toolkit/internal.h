@@ -4,13 +4,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QLabel>
 #include <QList>
 #include <QListWidgetItem>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class QLineEdit;
 class QUiLoader;
 
 #include <memory>
@@ -82,6 +85,11 @@ void use_text_views(QWidget* window);
 void prepare_tables(ui_window* window);
 // A table's rows in the order shown, one line each, the cells separated by a tab.
 QString table_text(QWidget* widget);
+// How far two colours stand apart, from 1 (the same) to 21 (black and white), as the
+// guidelines for accessible content measure it; and the colour of a share bar in a
+// scheme: 3:1 at least against the table's ground, its trough.
+double contrast_ratio(const QColor& one, const QColor& other);
+QColor share_bar_colour(const QPalette& palette);
 
 // The loader of every window (start.cpp).
 QUiLoader& window_loader();
@@ -94,6 +102,8 @@ void prepare_presentation(QWidget* window);
 // A label's text: set, and read whole, also where the label shows it elided.
 void set_label_text(QLabel* label, const QString& text);
 QString label_text(const QLabel* label);
+// Draws a read-only one-line field on its window's ground, in the scheme of the moment.
+void show_as_figure(QLineEdit* field);
 // Widens a window not yet shown so that its title bar shows the title whole.
 void fit_to_title(QWidget* window);
 // Makes a field with the property `columns` that many characters of its font wide.

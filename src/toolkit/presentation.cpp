@@ -12,6 +12,8 @@
 //   elide (bool, on a label)          the label never widens its window: a text longer
 //                                     than its width ends in "...", and its tooltip
 //                                     then holds the whole text.
+// A read-only one-line field (a figure the program works out) is drawn on the window's
+// ground, so it never looks like a field to type into.
 // (closeCallback, on a window, names the action run when it is closed: windows.cpp.)
 // A window opens wide enough for the title bar to show its title whole (placement.cpp).
 // The button marked `default` is pressed by Enter, as in a dialog; the default button's
@@ -20,6 +22,7 @@
 #include "toolkit/internal.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -138,6 +141,9 @@ class key_watcher : public QObject {
             show_default_for(static_cast<QWidget*>(watched));
         if (event->type() == QEvent::Resize && is_eliding(watched))
             elide_label(static_cast<QLabel*>(watched));
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            if (auto* figure = qobject_cast<QLineEdit*>(watched); figure && figure->isReadOnly())
+                toolkit::show_as_figure(figure);
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return QObject::eventFilter(watched, event);
         auto* widget = static_cast<QWidget*>(watched);
@@ -296,6 +302,14 @@ QString label_text(const QLabel* label) {
     return is_eliding(label) ? label->property(whole_text_property).toString() : label->text();
 }
 
+void show_as_figure(QLineEdit* field) {
+    // On the window's own ground, as its labels are: a figure the program works out does
+    // not look like a field to type into, in a light scheme or a dark one.
+    QPalette palette = QApplication::palette(field);
+    palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+    field->setPalette(palette);
+}
+
 void prepare_presentation(QWidget* window) {
     name_fields_after_labels(window);
     window->installEventFilter(keys());
@@ -304,6 +318,8 @@ void prepare_presentation(QWidget* window) {
     for (QWidget* child : window->findChildren<QWidget*>()) {
         child->installEventFilter(keys());
         fit_to_columns(child);
+        if (auto* figure = qobject_cast<QLineEdit*>(child); figure && figure->isReadOnly())
+            show_as_figure(figure);
         if (auto* label = qobject_cast<QLabel*>(child); label != nullptr && is_eliding(label)) {
             // Its width is the window's to give: the text never asks for more.
             label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());

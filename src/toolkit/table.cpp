@@ -25,6 +25,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -86,7 +87,8 @@ class row_model : public QAbstractTableModel {
     ui_cell_function cell = nullptr;
 };
 
-// Paints a share from 0 to 100 as a bar filling that part of the cell.
+// Paints a share from 0 to 100 as a bar filling that part of the cell, in a colour that
+// stands out from the cell's ground, the bar's trough, by 3:1 at least (share_bar_colour).
 class bar_delegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -95,9 +97,10 @@ class bar_delegate : public QStyledItemDelegate {
         int share = std::clamp(index.data().toString().toInt(), 0, 100);
         QRect room = option.rect.adjusted(2, 3, -2, -3);
         QRect bar(room.left(), room.top(), room.width() * share / 100, room.height());
+        const QColor colour = toolkit::share_bar_colour(option.palette);
         painter->save();
-        painter->fillRect(bar, option.palette.highlight());
-        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->fillRect(bar, colour);
+        painter->setPen(colour);
         painter->drawRect(room.adjusted(0, 0, -1, -1));
         painter->restore();
     }
@@ -199,6 +202,41 @@ class sort_keys : public QObject {
 } // namespace
 
 namespace toolkit {
+
+double contrast_ratio(const QColor& one, const QColor& other) {
+    auto luminance = [](const QColor& colour) {
+        auto linear = [](double part) {
+            return part <= 0.03928 ? part / 12.92 : std::pow((part + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double light = std::max(luminance(one), luminance(other));
+    const double dark = std::min(luminance(one), luminance(other));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+QColor share_bar_colour(const QPalette& palette) {
+    // The scheme's highlight where it stands out enough from the ground: in some dark
+    // schemes it is a deep blue on a dark grey, nearly lost. Then it is taken step by
+    // step toward the colour of the text, which every scheme sets off from the ground.
+    const QColor ground = palette.color(QPalette::Base);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor text = palette.color(QPalette::Text);
+    constexpr double least_contrast = 3.0;
+    for (int step = 0; step <= 20; ++step) {
+        const double toward_text = step / 20.0;
+        const QColor mixed = QColor::fromRgbF(
+            static_cast<float>(highlight.redF() + (text.redF() - highlight.redF()) * toward_text),
+            static_cast<float>(highlight.greenF() +
+                               (text.greenF() - highlight.greenF()) * toward_text),
+            static_cast<float>(highlight.blueF() +
+                               (text.blueF() - highlight.blueF()) * toward_text));
+        if (contrast_ratio(mixed, ground) >= least_contrast)
+            return mixed;
+    }
+    return text;
+}
 
 void prepare_tables(ui_window* window) {
     for (QTableView* view : window->widget->findChildren<QTableView*>()) {

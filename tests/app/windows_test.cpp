@@ -1,5 +1,6 @@
 // Every window of the resource file as a person at the screen meets it: each field is
-// announced by a name, and no two labels or buttons of a window share a mnemonic.
+// announced by a name and reached by Tab, and no two labels or buttons of a window share
+// a mnemonic.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +26,7 @@ std::vector<std::string> window_names() {
 
 } // namespace
 
-TEST(program_windows, every_field_has_a_name_and_every_mnemonic_is_its_windows_own) {
+TEST(program_windows, every_field_has_a_name_and_tab_reaches_it_and_every_mnemonic_is_its_own) {
     ui_set_callback_table(callback_table, callback_count);
     ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
     std::vector<std::string> names = window_names();
@@ -36,6 +37,10 @@ TEST(program_windows, every_field_has_a_name_and_every_mnemonic_is_its_windows_o
         for (const std::string& id : ui_field_ids(window))
             EXPECT_NE(ui_accessible_name(ui_find_field(window, id)), "")
                 << name << " " << id << ": neither a label nor a name of its own";
+        std::vector<std::string> tab_order = ui_tab_order(window);
+        for (const std::string& id : ui_field_ids(window))
+            EXPECT_NE(std::find(tab_order.begin(), tab_order.end(), id), tab_order.end())
+                << name << " " << id << ": Tab never reaches it";
         std::vector<char> letters = ui_mnemonics(window);
         std::sort(letters.begin(), letters.end());
         auto twice = std::adjacent_find(letters.begin(), letters.end());
@@ -80,4 +85,26 @@ TEST(program_windows, enter_in_any_field_of_any_window_runs_at_most_one_action) 
         ui_remove_window(window);
     }
     ui_set_callback_table(callback_table, callback_count);
+}
+
+// In a light scheme and in a dark one, where the scheme's own highlight is a deep blue
+// on dark grey, the listing's share bars stand out from their trough by 3:1 at least,
+// and the personal screen's worked-out figures read as text, not as fields to type in.
+TEST(program_windows, share_bars_and_figures_stand_out_in_light_and_dark_schemes) {
+    ui_set_callback_table(callback_table, callback_count);
+    ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
+    ui_window* listing = ui_load_window("TQ.DAT~LIST_WINDOW");
+    ui_window* personal = ui_load_window("TQ.DAT~PERSONAL_WINDOW");
+    ASSERT_NE(listing, nullptr);
+    ASSERT_NE(personal, nullptr);
+    for (ui_colour_scheme scheme : {ui_colour_scheme::dark, ui_colour_scheme::light}) {
+        const char* named = scheme == ui_colour_scheme::dark ? "dark" : "light";
+        ui_use_colour_scheme(scheme);
+        for (const char* shares : {"LIST_STYLE_SHARES", "LIST_HAND_SHARES"})
+            EXPECT_GE(ui_share_bar_contrast(ui_find_field(listing, shares)), 3.0)
+                << named << " " << shares;
+        for (const char* figure : {"ATT_SKI", "P_TOTALSTR", "P_CHASTR"})
+            EXPECT_TRUE(ui_reads_as_text(ui_find_field(personal, figure))) << named << " " << figure;
+        EXPECT_FALSE(ui_reads_as_text(ui_find_field(personal, "P_NAMESTR"))) << named;
+    }
 }
