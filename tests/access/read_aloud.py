@@ -18,6 +18,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = os.environ["TQ_PROGRAM"]
 SCENARIO_DRIVER = os.environ["TQ_SCENARIO"]
@@ -44,6 +45,9 @@ def wait_for(what, find):
         if time.monotonic() > end:
             raise Failed(f"{what}: not there after {PATIENCE:.0f} seconds")
         time.sleep(0.02)
+        # Events from the bus are taken in between.
+        while GLib.MainContext.default().iteration(False):
+            pass
 
 
 def application():
@@ -152,12 +156,21 @@ def check_status_line():
     status = wait_for("the status line (STATUS_STR)",
                       lambda: field(main, pyatspi.ROLE_STATUS_BAR))
     hears("the status line (STATUS_STR) at the start", status, "Ready")
+    # What is announced, as a live region's change is: its new name, or its new text.
+    announced = []
+    def listen(event):
+        if event.source.getRole() == pyatspi.ROLE_STATUS_BAR:
+            announced.append(event.source.name if "name" in event.type else event.any_data)
+    kinds = ["object:property-change:accessible-name", "object:text-changed:insert"]
+    pyatspi.Registry.registerEventListener(listen, *kinds)
     keys("alt+p")
     expected = shown(PURGE, "TQ_WINDOW", "STATUS_STR")
     hears("the status line (STATUS_STR) after a purge", status, expected)
     if status.name != expected:
         raise Failed(f"the status line (STATUS_STR): its name is {status.name!r}, "
-                     f"not its text {expected!r}, so its change is not announced")
+                     f"not its text {expected!r}")
+    wait_for("the status line's change (STATUS_STR) announced", lambda: expected in announced)
+    pyatspi.Registry.deregisterEventListener(listen, *kinds)
 
 
 def check_listing_text():
