@@ -22,7 +22,6 @@
 #include "toolkit/internal.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -141,7 +140,7 @@ class key_watcher : public QObject {
             show_default_for(static_cast<QWidget*>(watched));
         if (event->type() == QEvent::Resize && is_eliding(watched))
             elide_label(static_cast<QLabel*>(watched));
-        if (event->type() == QEvent::ApplicationPaletteChange)
+        if (event->type() == QEvent::PaletteChange)
             if (auto* figure = qobject_cast<QLineEdit*>(watched); figure && figure->isReadOnly())
                 toolkit::show_as_figure(figure);
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
@@ -303,10 +302,15 @@ QString label_text(const QLabel* label) {
 }
 
 void show_as_figure(QLineEdit* field) {
-    // On the window's own ground, as its labels are: a figure the program works out does
-    // not look like a field to type into, in a light scheme or a dark one.
-    QPalette palette = QApplication::palette(field);
-    palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+    // On the ground of what holds it, as the labels beside it are: a figure the program
+    // works out does not look like a field to type into, in a light scheme or a dark one.
+    // Called again whenever its colours change, as a new scheme changes them.
+    const QWidget* holder = field->parentWidget() != nullptr ? field->parentWidget() : field;
+    const QColor ground = holder->palette().color(QPalette::Window);
+    if (field->palette().color(QPalette::Base) == ground)
+        return;
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, ground);
     field->setPalette(palette);
 }
 

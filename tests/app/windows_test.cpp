@@ -104,7 +104,8 @@ TEST(program_windows, share_bars_and_figures_stand_out_in_light_and_dark_schemes
             EXPECT_GE(ui_share_bar_contrast(ui_find_field(listing, shares)), 3.0)
                 << named << " " << shares;
         for (const char* figure : {"ATT_SKI", "P_TOTALSTR", "P_CHASTR"})
-            EXPECT_TRUE(ui_reads_as_text(ui_find_field(personal, figure))) << named << " " << figure;
+            EXPECT_TRUE(ui_reads_as_text(ui_find_field(personal, figure)))
+                << named << " " << figure;
         EXPECT_FALSE(ui_reads_as_text(ui_find_field(personal, "P_NAMESTR"))) << named;
     }
 }
