@@ -528,6 +528,23 @@ bool ui_click_table_head(ui_object* table, int column) {
     return true;
 }
 
+bool ui_click_text_line(ui_object* field, std::size_t line) {
+    auto* view = field == nullptr ? nullptr : dynamic_cast<toolkit::text_view*>(field->widget);
+    if (view == nullptr || line >= view->line_count())
+        return false;
+    view->scroll_to_line(line);
+    const QPointF at = QRectF(view->character_rect(line, 0)).center();
+    const QPointF global = view->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QApplication::sendEvent(view->viewport(), &release);
+    ui_run_pending();
+    return true;
+}
+
 std::string ui_clipboard_text() {
     return QGuiApplication::clipboard()->text().toStdString();
 }

@@ -84,6 +84,10 @@ bool ui_send_keys(ui_window* window, ui_object* field, std::string_view keys, st
 // Clicks the head of the table's column (from 0) as a person does to sort it. False when
 // the field is no table, the column does not exist, or the table is not on the screen.
 bool ui_click_table_head(ui_object* table, int column);
+// Clicks line `line` (from 0) of a read-only text view, scrolled into sight first, as a
+// person clicks it with the mouse. False when the field is no such view or has no such
+// line.
+bool ui_click_text_line(ui_object* field, std::size_t line);
 // The text the clipboard holds.
 std::string ui_clipboard_text();
 // Whether one of the lines of the field's text now on the screen is `text` exactly. For a

@@ -109,3 +109,20 @@ TEST(program_windows, share_bars_and_figures_stand_out_in_light_and_dark_schemes
         EXPECT_FALSE(ui_reads_as_text(ui_find_field(personal, "P_NAMESTR"))) << named;
     }
 }
+
+// In a read-only text, as in the listing's, a click selects its line: Ctrl+C copies it.
+TEST(program_windows, a_click_selects_its_line_of_a_text) {
+    ui_set_callback_table(callback_table, callback_count);
+    ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
+    ui_window* placements = ui_load_window("TQ.DAT~OPT_ALT_WINDOW");
+    ASSERT_NE(placements, nullptr);
+    ui_object* text = ui_find_field(placements, "OPT_TEXT");
+    ui_set_whole_text(text, "first\nsecond\nthird", 100);
+    ui_show_window(placements);
+    ui_run_pending();
+    ASSERT_TRUE(ui_click_text_line(text, 1));
+    std::string unknown;
+    ASSERT_TRUE(ui_send_keys(placements, text, "Ctrl+C", unknown));
+    EXPECT_EQ(ui_clipboard_text(), "second");
+    ui_remove_window(placements);
+}
