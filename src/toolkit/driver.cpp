@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -543,6 +544,30 @@ bool ui_click_text_line(ui_object* field, std::size_t line) {
     QApplication::sendEvent(view->viewport(), &release);
     ui_run_pending();
     return true;
+}
+
+namespace {
+
+QAccessibleTextInterface* reader_text_of(const ui_object* field) {
+    if (field == nullptr || field->widget == nullptr)
+        return nullptr;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field->widget);
+    return reader != nullptr ? reader->textInterface() : nullptr;
+}
+
+} // namespace
+
+ui_reader_line ui_reader_line_at(const ui_object* field, int offset) {
+    ui_reader_line found;
+    if (QAccessibleTextInterface* text = reader_text_of(field))
+        found.text = text->textAtOffset(offset, QAccessible::LineBoundary, &found.start, &found.end)
+                         .toStdString();
+    return found;
+}
+
+int ui_reader_caret(const ui_object* field) {
+    QAccessibleTextInterface* text = reader_text_of(field);
+    return text != nullptr ? text->cursorPosition() : -1;
 }
 
 std::string ui_clipboard_text() {

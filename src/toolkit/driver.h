@@ -88,6 +88,15 @@ bool ui_click_table_head(ui_object* table, int column);
 // person clicks it with the mouse. False when the field is no such view or has no such
 // line.
 bool ui_click_text_line(ui_object* field, std::size_t line);
+// What a screen reader's text interface gives of the field: the line that holds the
+// offset, its line end included, with where it starts and ends; and the caret's offset.
+struct ui_reader_line {
+    std::string text;
+    int start = -1;
+    int end = -1;
+};
+ui_reader_line ui_reader_line_at(const ui_object* field, int offset);
+int ui_reader_caret(const ui_object* field);
 // The text the clipboard holds.
 std::string ui_clipboard_text();
 // Whether one of the lines of the field's text now on the screen is `text` exactly. For a

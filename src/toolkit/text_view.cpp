@@ -101,6 +101,7 @@ void text_view::set_lines(const line_source& lines) {
 
 void text_view::show_from_the_top() {
     block_starts = {0};
+    tail_starts = {source.length + 1};
     cursor = anchor = 0;
     selecting = false;
     verticalScrollBar()->setValue(0);
@@ -160,11 +161,38 @@ void text_view::measure_blocks_through(std::size_t block) const {
     }
 }
 
+bool text_view::measure_tail_through(std::size_t block) const {
+    while (tail_starts.size() <= block) {
+        const std::size_t from_end = tail_starts.size() * line_block;
+        if (from_end > source.count)
+            return false;
+        const std::size_t first = source.count - from_end;
+        std::uint64_t start = tail_starts.back();
+        for (std::size_t index = first; index < first + line_block; ++index)
+            start -= std::min<std::uint64_t>(start, line(index).size() + 1);
+        tail_starts.push_back(start);
+    }
+    return true;
+}
+
+bool text_view::measured_from_the_end(std::size_t index) const {
+    return source.count >= 2 * line_block && index >= source.count / 2;
+}
+
 std::uint64_t text_view::line_start(std::size_t index) const {
     if (index >= source.count)
         return source.length + 1;
     if (source.line == own_line)
         return own_starts[index];
+    // A line in the lower half is measured from the end, whose offset is known: a reader
+    // going to the last line has only the lines below it measured.
+    if (const std::size_t block = (source.count - index + line_block - 1) / line_block;
+        measured_from_the_end(index) && measure_tail_through(block)) {
+        std::uint64_t start = tail_starts[block];
+        for (std::size_t before = source.count - block * line_block; before < index; ++before)
+            start += line(before).size() + 1;
+        return start;
+    }
     const std::size_t block = index / line_block;
     measure_blocks_through(block);
     std::uint64_t start = block_starts[block];
@@ -173,18 +201,8 @@ std::uint64_t text_view::line_start(std::size_t index) const {
     return start;
 }
 
-std::size_t text_view::line_at_offset(std::uint64_t offset) const {
-    if (source.line == own_line) {
-        auto after = std::upper_bound(own_starts.begin(), own_starts.end(), offset);
-        return static_cast<std::size_t>(after - own_starts.begin()) - 1;
-    }
-    // The blocks are measured until one starts past the offset, then the lines of the
-    // block that holds it.
-    while (block_starts.back() <= offset && block_starts.size() * line_block < source.count)
-        measure_blocks_through(block_starts.size());
-    auto after = std::upper_bound(block_starts.begin(), block_starts.end(), offset);
-    std::size_t index = static_cast<std::size_t>(after - block_starts.begin() - 1) * line_block;
-    std::uint64_t start = block_starts[index / line_block];
+std::size_t text_view::line_from(std::size_t index, std::uint64_t start,
+                                 std::uint64_t offset) const {
     for (; index + 1 < source.count; ++index) {
         const std::uint64_t next = start + line(index).size() + 1;
         if (offset < next)
@@ -192,6 +210,28 @@ std::size_t text_view::line_at_offset(std::uint64_t offset) const {
         start = next;
     }
     return index;
+}
+
+std::size_t text_view::line_at_offset(std::uint64_t offset) const {
+    if (source.line == own_line) {
+        auto after = std::upper_bound(own_starts.begin(), own_starts.end(), offset);
+        return static_cast<std::size_t>(after - own_starts.begin()) - 1;
+    }
+    // In the lower half: the blocks from the end are measured until one starts at the
+    // offset or before it, then the lines of that block.
+    if (source.count >= 2 * line_block && offset >= source.length / 2) {
+        std::size_t block = 1;
+        while (measure_tail_through(block) && tail_starts[block] > offset)
+            ++block;
+        if (block < tail_starts.size())
+            return line_from(source.count - block * line_block, tail_starts[block], offset);
+    }
+    // Otherwise the blocks from the top, until one starts past the offset.
+    while (block_starts.back() <= offset && block_starts.size() * line_block < source.count)
+        measure_blocks_through(block_starts.size());
+    auto after = std::upper_bound(block_starts.begin(), block_starts.end(), offset);
+    const auto block = static_cast<std::size_t>(after - block_starts.begin() - 1);
+    return line_from(block * line_block, block_starts[block], offset);
 }
 
 void text_view::select_lines(std::size_t first, std::size_t last) {

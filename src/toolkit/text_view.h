@@ -113,6 +113,9 @@ class text_view : public QAbstractScrollArea {
     // Where every line_block-th of the program's lines starts, as far as measured.
     static constexpr std::size_t line_block = 256;
     mutable std::vector<std::uint64_t> block_starts;
+    // From the end, whose offset is known: where every line_block-th line counted back
+    // from the last starts; the first is the line past the last, past the end.
+    mutable std::vector<std::uint64_t> tail_starts;
     std::size_t cursor = 0;   // the line the keyboard is on
     std::size_t anchor = 0;   // the other end of the selection
     bool selecting = false;   // whether lines anchor..cursor are selected
@@ -133,6 +136,12 @@ class text_view : public QAbstractScrollArea {
     void move_to(long long line, bool extend);
     // Measures the program's lines until block `block` has its start, or the text ends.
     void measure_blocks_through(std::size_t block) const;
+    // The same from the end: false when the block would begin before the first line.
+    bool measure_tail_through(std::size_t block) const;
+    // Whether a line is found from the end: one in the lower half of a long text.
+    bool measured_from_the_end(std::size_t index) const;
+    // The line that holds `offset`, walking on from line `index`, which starts at `start`.
+    std::size_t line_from(std::size_t index, std::uint64_t start, std::uint64_t offset) const;
     // Tells a reader where the keyboard and the selection are, and fills the primary
     // selection.
     void selection_changed();

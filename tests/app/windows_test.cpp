@@ -126,3 +126,52 @@ TEST(program_windows, a_click_selects_its_line_of_a_text) {
     EXPECT_EQ(ui_clipboard_text(), "second");
     ui_remove_window(placements);
 }
+
+namespace {
+
+// Lines of a text made when asked for, of differing widths: "7 xxxxxxx", "8 ", ...
+std::string_view numbered_line(const void*, std::size_t index, std::string& room) {
+    room = std::to_string(index) + " " + std::string(index % 9, 'x');
+    return room;
+}
+
+} // namespace
+
+// A screen reader reads a long text of the program's lines by offsets: the line at any
+// offset, from the first line to the last, whether measured from the top or the end, and
+// the caret at the start of the line the keyboard is on.
+TEST(program_windows, a_reader_gets_the_line_at_every_offset_of_a_long_text) {
+    ui_set_callback_table(callback_table, callback_count);
+    ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
+    ui_window* placements = ui_load_window("TQ.DAT~OPT_ALT_WINDOW");
+    ASSERT_NE(placements, nullptr);
+    ui_object* text = ui_find_field(placements, "OPT_TEXT");
+    constexpr std::size_t count = 2000;
+    std::vector<std::string> lines;
+    std::vector<int> starts;
+    std::string whole, room;
+    for (std::size_t index = 0; index < count; ++index) {
+        lines.emplace_back(numbered_line(nullptr, index, room));
+        starts.push_back(static_cast<int>(whole.size()));
+        whole += lines.back() + (index + 1 < count ? "\n" : "");
+    }
+    ui_set_text_lines(text, nullptr, count, 20, whole.size(), numbered_line);
+    ui_show_window(placements);
+    // The last line first, as Ctrl+End takes a reader there; then lines spread over the
+    // text, and the ends of lines either side of the halfway point.
+    for (std::size_t index : {count - 1, std::size_t{0}, std::size_t{255}, std::size_t{256},
+                              count / 2 - 1, count / 2, count - 257, count - 256, std::size_t{1}}) {
+        const std::string expected = lines[index] + (index + 1 < count ? "\n" : "");
+        for (int offset : {starts[index], starts[index] + static_cast<int>(expected.size()) - 1}) {
+            ui_reader_line line = ui_reader_line_at(text, offset);
+            EXPECT_EQ(line.text, expected) << "offset " << offset;
+            EXPECT_EQ(line.start, starts[index]) << "offset " << offset;
+        }
+    }
+    std::string unknown;
+    ASSERT_TRUE(ui_send_keys(placements, text, "Ctrl+End", unknown));
+    EXPECT_EQ(ui_reader_caret(text), starts[count - 1]);
+    ASSERT_TRUE(ui_send_keys(placements, text, "Page_Up Up", unknown));
+    EXPECT_EQ(ui_reader_line_at(text, ui_reader_caret(text)).start, ui_reader_caret(text));
+    ui_remove_window(placements);
+}
