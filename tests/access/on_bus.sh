@@ -24,8 +24,11 @@ rm -rf "$work"
 mkdir -p "$work/game"
 cp "$source"/data/*.dat "$source/data/example/tqd.dat" "$work/game/"
 
-# Xvfb picks a free display and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display and writes its number once it takes connections. It listens
+# on its socket in /tmp alone: a socket of the shared abstract namespace could meet that
+# of a screen started the same way in another root on the machine (a fresh-machine check).
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -nolisten local 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
 screen=$!
 trap 'kill "$screen" 2>/dev/null || true' EXIT
 waited=0
