@@ -8,6 +8,10 @@ set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
 
+# What git sees of the tree before the tests: they must leave it as they found it.
+tree_state() { git -C "$root" status --porcelain --untracked-files=all 2>/dev/null || true; }
+tree_before="$(tree_state)"
+
 # Every source in the house style of .clang-format; a difference fails the run.
 (cd "$root" && find src tools tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print |
     xargs clang-format --dry-run --Werror)
@@ -15,10 +19,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/build.sh" "$root/build"
 (cd "$root/build" && ctest --output-on-failure -j2)
 
-# Qt keeps its own objects until exit, so leak reports would be noise; every other
-# report fails the run.
+# Every report fails the run, a leak of the program's own included; the libraries' own
+# caches kept until exit are named in tools/leaks.supp.
 "$root/tools/build.sh" "$root/build-sanitize" Debug -DTQ_SANITIZE=ON -DTQ_BENCH=OFF
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tools/leaks.supp:print_suppressions=0"
 # UBSan on its own exits with status 1 after a report; abort_on_error makes it abort as
 # ASan does, so no report can pass for an expected exit status of 1.
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
@@ -36,3 +41,10 @@ cmake --build "$root/build-fuzz" --target fuzz_targets
 (cd "$root/build-fuzz/fuzz" && ctest --output-on-failure -j2)
 
 "$root/tools/test-windows-core.sh" "$root/build-windows"
+
+# No test may leave a file in the tree or change one (the build folders are ignored).
+if [ "$(tree_state)" != "$tree_before" ]; then
+    echo "The tests changed the source tree:"
+    tree_state
+    exit 1
+fi

@@ -30,6 +30,7 @@ void keep_window_handles() {
 
 void reset_program_state() {
     keep_window_handles();
+    ui_reset_toolkit();
     reset_error_state();
     reset_save_question();
     reset_status_line();

@@ -2,6 +2,8 @@
 // bands of endurance, constitution and encumbrance, footwork and damage, in that order.
 #include "optimizer/overview.h"
 
+#include <climits>
+
 #include "base/text_io.h"
 #include "base/wrapping.h"
 
@@ -139,23 +141,39 @@ int skill_value(const skill_values& totals, int skill) {
     return wrapping_mul(5, totals[skill]);
 }
 
-const char* wit_sentence(int wt) {
-    if (wt <= 3)
-        return "is VERY STUPID\n";
-    if (wt <= 5)
-        return "is STUPID\n";
-    if (wt <= 7)
-        return "is NOT very BRIGHT\n";
-    if (wt <= 12)
-        return "";
-    if (wt <= 14)
-        return "is BRIGHT\n";
-    if (wt <= 16)
-        return "is INTELLIGENT\n";
-    if (wt <= 20)
-        return "is VERY INTELLIGENT\n";
-    return "is a GENIUS!\n";
+// A ladder of values: a value takes the first rung whose top it does not pass; the last
+// rung has no top. Each threshold of the overview is one table of rungs.
+template <typename said> struct rung {
+    int top;
+    said what;
+};
+template <typename said, std::size_t count>
+said climb(const rung<said> (&ladder)[count], int value) {
+    for (const rung<said>& step : ladder)
+        if (value <= step.top)
+            return step.what;
+    return ladder[count - 1].what;
 }
+constexpr int no_top = INT_MAX;
+
+constexpr rung<const char*> wit_ladder[] = {
+    {3, "is VERY STUPID\n"},       {5, "is STUPID\n"},
+    {7, "is NOT very BRIGHT\n"},   {12, ""},
+    {14, "is BRIGHT\n"},           {16, "is INTELLIGENT\n"},
+    {20, "is VERY INTELLIGENT\n"}, {no_top, "is a GENIUS!\n"},
+};
+
+constexpr rung<const char*> coordination_ladder[] = {
+    {16, "is CLUMSY\n\n"},
+    {20, "is SLIGHTLY UNCOORDINATED\n\n"},
+    {27, ""},
+    {31, "is HIGHLY COORDINATED\n\n"},
+    {39, "is VERY HIGHLY COORDINATED\n\n"},
+    {no_top, "is a MARVEL of FIGHTING COORDINATION\n\n"},
+};
+
+// Wit grade 1 is the brightest.
+constexpr rung<int> wit_grade_ladder[] = {{12, 5}, {14, 4}, {16, 3}, {20, 2}, {no_top, 1}};
 
 // Row A from the upper bound of ENDURANCE band 3 on, row B from that of band 4 on; the
 // bounds are taken as they are, whether the bands are present or not.
@@ -175,20 +193,6 @@ const char* quickness_sentence(const skill_values& totals) {
         return "";
     const char* sentence = quickness_sentences[letter - 'A'];
     return sentence != nullptr ? sentence : "";
-}
-
-const char* coordination_sentence(int coordination) {
-    if (coordination <= 16)
-        return "is CLUMSY\n\n";
-    if (coordination <= 20)
-        return "is SLIGHTLY UNCOORDINATED\n\n";
-    if (coordination <= 27)
-        return "";
-    if (coordination <= 31)
-        return "is HIGHLY COORDINATED\n\n";
-    if (coordination <= 39)
-        return "is VERY HIGHLY COORDINATED\n\n";
-    return "is a MARVEL of FIGHTING COORDINATION\n\n";
 }
 
 // Every band of the formula from 1 to the count that holds the value adds its sentence.
@@ -233,15 +237,7 @@ void add_footwork_sentences(std::string& text, int d, int p) {
 } // namespace
 
 int wit_grade(int wt) {
-    if (wt >= 21)
-        return 1;
-    if (wt >= 17)
-        return 2;
-    if (wt >= 15)
-        return 3;
-    if (wt >= 13)
-        return 4;
-    return 5;
+    return climb(wit_grade_ladder, wt);
 }
 
 void add_skill_sentences(std::string& text, int wt, const skill_values& totals) {
@@ -263,13 +259,13 @@ std::string overview_text(const stat_values& s, const skill_values& totals) {
 
     std::string text;
     text.reserve(overview_capacity);
-    text += wit_sentence(s[stat_wt]);
+    text += climb(wit_ladder, s[stat_wt]);
     add_skill_sentences(text, s[stat_wt], totals);
     text += endurance_use_sentence(endurance, grade);
     text += '\n';
     text += quickness_sentence(totals);
     text += '\n';
-    text += coordination_sentence(wrapping_add(s[stat_sp], s[stat_df]));
+    text += climb(coordination_ladder, wrapping_add(s[stat_sp], s[stat_df]));
     add_band_sentences(text, f[formula_endurance], endurance, endurance_bands);
     text += '\n';
     add_band_sentences(text, f[formula_constitution],

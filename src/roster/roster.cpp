@@ -226,18 +226,17 @@ void clear_roster() {
     roster.current_entry = {roster_place::before_first, roster.entries.end()};
 }
 
-const roster_entry* current_roster_entry() {
+std::optional<roster_entry> current_roster_entry() {
     switch (roster.current_entry.place) {
     case roster_place::on_entry:
-        roster.current_copy = (*roster.current_entry.entry).to_entry();
-        return &roster.current_copy;
+        return (*roster.current_entry.entry).to_entry();
     case roster_place::on_blank:
-        return &blank_entry;
+        return blank_entry;
     case roster_place::before_first:
     case roster_place::past_last:
         break;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 namespace {

@@ -208,8 +208,6 @@ struct roster_position {
 // The roster: the last load, and the place in it that the browsing screens stand on.
 struct roster_list : loaded_roster {
     roster_position current_entry;
-    // A copy of the entry current_entry stands on, for current_roster_entry.
-    roster_entry current_copy;
 };
 
 // The roster, one for the whole run.
@@ -227,9 +225,9 @@ void make_blank_entry(roster_entry& entry);
 // Removes all entries; current_entry goes before the first. The load summary stays.
 void clear_roster();
 
-// The entry current_entry stands on (blank_entry when on_blank), or null before the
-// first and past the last entry; valid until current_entry moves.
-const roster_entry* current_roster_entry();
+// A copy of the entry current_entry stands on (blank_entry when on_blank); nothing before
+// the first and past the last entry.
+std::optional<roster_entry> current_roster_entry();
 // Moves current_entry to the first entry (past the last when the roster is empty).
 void move_to_first_entry();
 // Moves current_entry one entry on: from before the first to the first, from the last

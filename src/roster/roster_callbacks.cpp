@@ -92,8 +92,8 @@ bool warrior_window_edited() {
     if (roster_screen.warrior_mode == mode_add)
         return !(typed == roster_entry{});
     if (roster_screen.warrior_mode == mode_browse)
-        if (const roster_entry* shown = current_roster_entry();
-            shown != nullptr && roster.current_entry.place == roster_place::on_entry)
+        if (const std::optional<roster_entry> shown = current_roster_entry();
+            shown && roster.current_entry.place == roster_place::on_entry)
             return !(typed == *shown);
     return false;
 }
@@ -126,8 +126,8 @@ void delete_shown() {
         return;
     // The window may still be up after the browsing reached the end (a second copy of
     // it); then there is no entry to delete.
-    if (const roster_entry* shown = current_roster_entry();
-        shown != nullptr && roster.current_entry.place == roster_place::on_entry) {
+    if (const std::optional<roster_entry> shown = current_roster_entry();
+        shown && roster.current_entry.place == roster_place::on_entry) {
         ui_set_busy_cursor(true);
         const bool deleted =
             report_if_failed(delete_from_file(*shown),

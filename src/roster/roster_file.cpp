@@ -52,7 +52,7 @@ const folder_writer roster_copier = {
 // line (append_record puts one before a name that holds a version mark).
 class record_writer {
   public:
-    explicit record_writer(std::ostream& out) : out(out) {
+    explicit record_writer(std::ostream& to) : out(to) {
         piece.reserve(piece_size + (1 << 12));
         append_version_line(piece);
     }

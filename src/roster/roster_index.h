@@ -29,7 +29,7 @@ bool read_roster_bytes(const std::string& path, byte_buffer& bytes);
 // room past it.
 class record_scan {
   public:
-    explicit record_scan(byte_buffer& bytes) : bytes(bytes) {}
+    explicit record_scan(byte_buffer& read) : bytes(read) {}
     // The next record; false when none begins before the end.
     bool next(roster_store::record_places& places);
 

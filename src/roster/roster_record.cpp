@@ -122,7 +122,7 @@ std::string_view without_carriage_returns(std::string_view line) {
 // The lines of a stream, one at a time; each line's bytes last until the next one.
 class stream_lines {
   public:
-    explicit stream_lines(std::istream& file) : file(file) {}
+    explicit stream_lines(std::istream& from) : file(from) {}
     bool next(std::string_view& line) {
         if (!read_line(file, buffer))
             return false;
@@ -132,8 +132,7 @@ class stream_lines {
 
   private:
     std::istream& file;
-    // It keeps its storage from one record to the next, as the entry's texts do.
-    static inline std::string buffer;
+    std::string buffer;
 };
 
 // The note of a record read into a roster_entry: each line with its line end.

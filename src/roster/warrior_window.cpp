@@ -108,11 +108,11 @@ void set_params() {
     }
     // Before the first entry there is nothing to show either: the window keeps its
     // fields, as it does past the last entry.
-    const roster_entry* entry = current_roster_entry();
-    if (entry == nullptr)
+    const std::optional<roster_entry> entry = current_roster_entry();
+    if (!entry)
         return;
     for (const field_binding& field : warrior_fields)
-        set_field_text(roster_screen.warrior_window, field.id, entry->*field.text);
+        set_field_text(roster_screen.warrior_window, field.id, (*entry).*field.text);
 }
 
 void show_current(ui_object*) {
@@ -152,7 +152,7 @@ void load_and_show(const roster_entry& criteria, warrior_window_mode shown_mode)
     } else {
         ui_set_busy_cursor(false);
         roster_screen.warrior_mode = mode_idle;
-        // The window closes as it always has; the status line tells why.
+        // The window closes; the status line tells why.
         if (loaded)
             show_status("No warrior matches");
     }

@@ -316,7 +316,7 @@ class accessible_label : public QAccessibleWidget, public reader_text {
 
 class view_lines : public line_reader {
   public:
-    explicit view_lines(const toolkit::text_view* view) : view(view) {}
+    explicit view_lines(const toolkit::text_view* read) : view(read) {}
     std::size_t line_count() const override { return view->line_count(); }
     QString line(std::size_t index) const override {
         return toolkit::from_bytes(view->line(index));

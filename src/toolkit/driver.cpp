@@ -33,13 +33,6 @@
 
 #include <algorithm>
 
-// The window library's own entry for a key that may be a shortcut: it offers the key to
-// the shortcuts of the active window first, as a key typed on the screen is.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
-                                               Qt::KeyboardModifiers mods,
-                                               const QString& text = QString(),
-                                               bool autorep = false, ushort count = 1);
-
 namespace {
 
 std::optional<int> end_code;
@@ -73,7 +66,10 @@ QString key_text(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 } // namespace
 
 // The window library's own way of offering a key to the shortcuts and mnemonics of the
-// active window before the focused widget sees it, as a key from the screen is.
+// active window before the focused widget sees it, as a key from the screen is. It is
+// exported by QtGui but not part of Qt's public interface (Qt's own test library calls it
+// the same way), so a Qt upgrade may change it: the build then fails here, at link time,
+// and the public form is QTest::sendKeyEvent from Qt Test, linked into the driver alone.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestamp, int key,
                                                Qt::KeyboardModifiers modifiers, const QString& text,
                                                bool autorepeat, ushort count);
@@ -129,7 +125,7 @@ std::optional<key_press> key_named(const QString& name) {
 
 void send_key(QWidget* target, const key_press& press) {
     const QString text = key_text(static_cast<Qt::Key>(press.key), press.modifiers);
-    if (qt_sendShortcutOverrideEvent(target, 0, press.key, press.modifiers, text))
+    if (qt_sendShortcutOverrideEvent(target, 0, press.key, press.modifiers, text, false, 1))
         return;
     QKeyEvent down(QEvent::KeyPress, press.key, press.modifiers, text);
     QKeyEvent up(QEvent::KeyRelease, press.key, press.modifiers, text);
@@ -249,6 +245,10 @@ void ui_run_pending() {
 
 std::optional<int> ui_loop_end_code() {
     return end_code;
+}
+
+void toolkit::clear_loop_end() {
+    end_code.reset();
 }
 
 void ui_click(ui_object* button) {

@@ -134,8 +134,9 @@ void watch_for_readers(QWidget* window);
 void announce_label_text(QLabel* label, const QString& before);
 void announce_text_cursor(text_view* view);
 
-// Marks that the exit event has been handled; the loop then ends with EVENT_EXIT.
+// Whether the exit event has been handled; the loop then ends with EVENT_EXIT.
 bool exit_handled();
-void clear_exit();
+// Forgets the code the driver saw the loop end with (driver.cpp).
+void clear_loop_end();
 
 } // namespace toolkit

@@ -57,11 +57,24 @@ int dispatch(ui_object* object, int code) {
 bool exit_handled() {
     return exit_was_handled;
 }
-void clear_exit() {
-    exit_was_handled = false;
-}
 
 } // namespace toolkit
+
+void ui_reset_toolkit() {
+    if (QCoreApplication::instance() != nullptr) {
+        for (const std::unique_ptr<ui_window>& window : toolkit::windows())
+            if (window->widget->isVisible())
+                window->widget->hide();
+        // What the last run left queued (a close, a posted exit, a deferred deletion) is
+        // handled now, in the state it belongs to, and not in the next run's loop.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        toolkit::destroy_unreachable_windows();
+    }
+    exit_was_handled = false;
+    ui_set_busy_cursor(false);
+    toolkit::clear_loop_end();
+}
 
 void ui_post_exit(ui_event* event) {
     if (event != nullptr)

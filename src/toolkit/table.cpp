@@ -177,8 +177,8 @@ void describe_order(QTableView* view, int sorted_column, bool descending) {
 // with the order named.
 class sort_keys : public QObject {
   public:
-    sort_keys(ui_object* table, row_model* model)
-        : QObject(table->widget), table(table), model(model) {}
+    sort_keys(ui_object* sorted, row_model* rows)
+        : QObject(sorted->widget), table(sorted), model(rows) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || table->function == nullptr)

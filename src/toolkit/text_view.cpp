@@ -36,9 +36,9 @@ int clamp_to_int(long long value) {
 // another program pastes them, and nothing once the view shows another text.
 class selected_lines : public QMimeData {
   public:
-    selected_lines(const toolkit::text_view* view, std::size_t first, std::size_t last,
-                   std::uint64_t text_serial)
-        : view(view), first(first), last(last), text_serial(text_serial) {}
+    selected_lines(const toolkit::text_view* selected_in, std::size_t first_line,
+                   std::size_t last_line, std::uint64_t serial_then)
+        : view(selected_in), first(first_line), last(last_line), text_serial(serial_then) {}
     QStringList formats() const override { return {QStringLiteral("text/plain")}; }
     bool hasFormat(const QString& format) const override {
         return format == QStringLiteral("text/plain");

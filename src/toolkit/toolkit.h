@@ -223,3 +223,8 @@ void ui_table_rows_changed(ui_object* table, int sorted_column, bool descending)
 int ui_loop_step();
 // Runs steps until one answers EVENT_EXIT or EVENT_NO_WINDOW, and returns that answer.
 int ui_run_loop();
+// Puts the toolkit back as a run begins: every window off the screen and what was left
+// queued handled, the exit and the end of the loop forgotten, the busy cursor off. The
+// windows the program no longer keeps a handle to go at the next step of the loop.
+// reset_program_state calls it first, before each subsystem's reset.
+void ui_reset_toolkit();

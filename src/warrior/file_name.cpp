@@ -80,9 +80,9 @@ std::string existing_warrior_file(std::string_view stem) {
     if (std::optional<std::string> found = file_of_stem(stem))
         return *found;
 #ifndef _WIN32
-    // A folder written before device names were avoided may hold "Con.txt" for a warrior
-    // whose stem is now "Con_": on a system where that name is an ordinary file, it stays
-    // his file, read, rewritten and deleted in place, so nothing of it is lost.
+    // A folder written where device names got no "_" may hold "Con.txt" for a warrior
+    // whose stem is "Con_": on a system where that name is an ordinary file, it stays his
+    // file, read, rewritten and deleted in place, so nothing of it is lost.
     if (stem.size() > 1 && stem.back() == '_' &&
         is_reserved_device_name(stem.substr(0, stem.size() - 1)))
         if (std::optional<std::string> older = file_of_stem(stem.substr(0, stem.size() - 1)))

@@ -32,5 +32,5 @@ std::string warrior_file_path(std::string_view stem);
 // (the first in byte order of several), otherwise warrior_file_path(stem). Files copied
 // from systems that ignore letter case keep whatever case they had there. Where a device
 // name is an ordinary file name (not on Windows), a stem "Con_" with no file of its own
-// finds "Con.txt" of a folder written before device names were avoided.
+// finds "Con.txt", which a folder written where device names got no "_" may hold.
 std::string existing_warrior_file(std::string_view stem);

@@ -13,30 +13,30 @@ roster_entry named(const char* name) {
 
 TEST(roster_position, steps_from_before_the_first_to_past_the_last) {
     init_link();
-    EXPECT_EQ(current_roster_entry(), nullptr);
+    EXPECT_EQ(current_roster_entry(), std::nullopt);
     move_to_next_entry();
     EXPECT_EQ(roster.current_entry.place, roster_place::past_last); // empty roster
     roster.entries = {named("Smith"), named("Jones")};
     roster.current_entry.place = roster_place::before_first;
     move_to_next_entry();
-    ASSERT_NE(current_roster_entry(), nullptr);
+    ASSERT_NE(current_roster_entry(), std::nullopt);
     EXPECT_EQ(current_roster_entry()->name, "Smith");
     move_to_next_entry();
     EXPECT_EQ(current_roster_entry()->name, "Jones");
     move_to_next_entry();
     EXPECT_EQ(roster.current_entry.place, roster_place::past_last);
-    EXPECT_EQ(current_roster_entry(), nullptr);
+    EXPECT_EQ(current_roster_entry(), std::nullopt);
     move_to_next_entry();
     EXPECT_EQ(roster.current_entry.place, roster_place::past_last);
     move_to_first_entry();
     EXPECT_EQ(current_roster_entry()->name, "Smith");
     move_to_blank_entry();
-    EXPECT_EQ(current_roster_entry(), &blank_entry);
+    EXPECT_EQ(current_roster_entry(), blank_entry);
     move_to_next_entry();
-    EXPECT_EQ(current_roster_entry(), &blank_entry);
+    EXPECT_EQ(current_roster_entry(), blank_entry);
     move_past_last_entry();
     EXPECT_EQ(roster.current_entry.place, roster_place::past_last);
-    EXPECT_EQ(current_roster_entry(), nullptr);
+    EXPECT_EQ(current_roster_entry(), std::nullopt);
 }
 
 TEST(clear_roster, empties_the_roster_and_keeps_the_load_summary) {

@@ -9,20 +9,7 @@
 
 #include "app/state_reset.h"
 #include "support/fresh_directory.h"
-#include "toolkit/driver.h"
 #include "toolkit/toolkit.h"
-
-namespace {
-
-// Takes every window off the screen, so a window a test showed is not counted by the next
-// test of the same executable.
-void remove_shown_windows() {
-    for (const std::string& name : ui_shown_window_names())
-        while (ui_window* window = ui_latest_shown_window(name))
-            ui_remove_window(window);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     setenv("LC_ALL", "C", 1);
@@ -34,9 +21,6 @@ int main(int argc, char** argv) {
     // The windows come from the build's TQ.DAT whatever the working directory.
     ui_set_resource_file(std::string(TQ_BINARY_DIR) + "/TQ.DAT");
     testing::UnitTest::GetInstance()->listeners().Append(
-        new fresh_directory_listener(reset_program_state, [] {
-            remove_shown_windows();
-            reset_program_state();
-        }));
+        new fresh_directory_listener(reset_program_state, reset_program_state));
     return RUN_ALL_TESTS();
 }
