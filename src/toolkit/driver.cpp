@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
@@ -525,6 +526,67 @@ bool ui_click_table_head(ui_object* table, int column) {
     QApplication::sendEvent(heads->viewport(), &release);
     ui_run_pending();
     return true;
+}
+
+bool ui_double_click_table_row(ui_object* table, int row) {
+    auto* view = table == nullptr ? nullptr : qobject_cast<QTableView*>(table->widget);
+    if (view == nullptr || row < 0 || row >= view->model()->rowCount())
+        return false;
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    const QRect cell = view->visualRect(index);
+    const QPointF at = cell.center();
+    const QPointF global = view->viewport()->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &click);
+    }
+    ui_run_pending();
+    return true;
+}
+
+std::string ui_table_cell_spoken(const ui_object* table, int row, int column) {
+    auto* view = table == nullptr ? nullptr : qobject_cast<QTableView*>(table->widget);
+    if (view == nullptr)
+        return {};
+    const QModelIndex index = view->model()->index(row, column);
+    return index.isValid() ? index.data(Qt::AccessibleTextRole).toString().toStdString()
+                           : std::string();
+}
+
+std::optional<double> ui_share_bar_contrast(const ui_object* field) {
+    if (field == nullptr || field->widget == nullptr)
+        return std::nullopt;
+    const bool table_bars = qobject_cast<QTableView*>(field->widget) != nullptr &&
+                            field->widget->property("barColumn").toInt() > 0;
+    if (!table_bars && !field->widget->property("shareBar").toBool())
+        return std::nullopt;
+    return toolkit::share_bar_contrast(field->widget);
+}
+
+void ui_use_dark_colours(bool dark) {
+    if (!dark) {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        return;
+    }
+    // The colours of a common dark desktop scheme.
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(49, 54, 59));
+    palette.setColor(QPalette::WindowText, QColor(239, 240, 241));
+    palette.setColor(QPalette::Base, QColor(35, 38, 41));
+    palette.setColor(QPalette::AlternateBase, QColor(49, 54, 59));
+    palette.setColor(QPalette::Text, QColor(239, 240, 241));
+    palette.setColor(QPalette::Button, QColor(49, 54, 59));
+    palette.setColor(QPalette::ButtonText, QColor(239, 240, 241));
+    palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    palette.setColor(QPalette::HighlightedText, QColor(239, 240, 241));
+    palette.setColor(QPalette::Mid, QColor(98, 108, 118));
+    palette.setColor(QPalette::ToolTipBase, QColor(49, 54, 59));
+    palette.setColor(QPalette::ToolTipText, QColor(239, 240, 241));
+    QApplication::setPalette(palette);
 }
 
 std::string ui_clipboard_text() {

@@ -84,6 +84,19 @@ bool ui_send_keys(ui_window* window, ui_object* field, std::string_view keys, st
 // Clicks the head of the table's column (from 0) as a person does to sort it. False when
 // the field is no table, the column does not exist, or the table is not on the screen.
 bool ui_click_table_head(ui_object* table, int column);
+// Double-clicks the row (from 0, in the order shown) of the table as a person does. False
+// when the field is no table or has no such row.
+bool ui_double_click_table_row(ui_object* table, int row);
+// What a screen reader reads for a cell of the table (its text, and "changed" after a
+// marked one); empty for a cell that is not there.
+std::string ui_table_cell_spoken(const ui_object* table, int row, int column);
+// The contrast (1 to 21) of the bars of a share bar label, or of a table's bar column,
+// against their trough in the colours the field has now; nothing for a field without
+// bars.
+std::optional<double> ui_share_bar_contrast(const ui_object* field);
+// Gives every window the colours of a dark scheme, as a desktop set to one gives them, or
+// the light ones again.
+void ui_use_dark_colours(bool dark);
 // The text the clipboard holds.
 std::string ui_clipboard_text();
 // Whether one of the lines of the field's text now on the screen is `text` exactly. For a
