@@ -1,7 +1,7 @@
 // The listing window: a fresh LIST_WINDOW with the listed warriors in a table that sorts
-// by its column heads, the summary of the load beside it with a bar for each share, and
-// on its second page the listing text in LIST_TEXT, in the fixed-pitch font so that the
-// columns line up.
+// by its column heads and opens a warrior's sightings on Enter or a double click, the summary of
+// the load beside it with a bar for each share, and on its second page the listing text in
+// LIST_TEXT, in the fixed-pitch font so that the columns line up.
 //
 // Each listing window shares the roster's entries it shows, which are never changed: a
 // later search, listing or purge gives the roster new ones, and changes nothing in a
@@ -19,6 +19,7 @@
 #include "roster/listing_table.h"
 #include "roster/roster_names.h"
 #include "roster/roster_state.h"
+#include "roster/sightings_window.h"
 
 // One line of a share table: the group, its share as "66%", and the share alone for the
 // bar.
@@ -108,6 +109,7 @@ void show_table(ui_window* window, shown_listing& shown, const loaded_roster& li
     if (ui_object* table = ui_find_field(window, list_table_field)) {
         ui_set_table_rows(table, &shown, table_size(shown.text.entries.size()), warrior_cell);
         ui_set_table_action(table, sort_listing);
+        ui_set_table_row_action(table, show_row_sightings);
     }
     show_share_table(window, list_style_shares_field, shown.style_shares);
     show_share_table(window, list_hand_shares_field, shown.hand_shares);
@@ -152,6 +154,23 @@ void build_listing() {
     roster_screen.listings[roster_screen.list_window] = std::move(shown);
     // The listing walks every entry, so the browsing position ends past the last one.
     move_past_last_entry();
+}
+
+int show_row_sightings(ui_object* table, ui_event*, int code) {
+    if (code != EVENT_SELECT)
+        return code;
+    auto found = roster_screen.listings.find(ui_parent_window(table));
+    const int row = ui_table_activated_row(table);
+    if (found == roster_screen.listings.end() || row < 0)
+        return code;
+    const shown_listing& shown = *found->second;
+    const auto at = static_cast<std::size_t>(row);
+    const roster_entries& entries = shown.text.entries;
+    if (at >= entries.size())
+        return code;
+    const roster_entry_view entry = entries[shown.order.empty() ? at : shown.order[at]];
+    open_sightings(std::string(entry.name), std::string(entry.arena), std::string(entry.id));
+    return code;
 }
 
 int sort_listing(ui_object* table, ui_event*, int code) {
