@@ -22,6 +22,7 @@
 #include "roster/roster_index.h"
 #include "roster/roster_load.h"
 #include "roster/roster_record.h"
+#include "roster/roster_undo.h"
 
 namespace {
 
@@ -79,15 +80,20 @@ class record_writer {
     long long written = 0;
 };
 
-// Writes the new roster whole through replace_file: the version line, then the records
-// that `add_records` gives the writer. A failure says that tqd.dat stayed as it was, and
-// which step of the rewrite failed.
-result rewrite_roster_file(const std::function<void(record_writer&)>& add_records) {
-    return replace_file(roster_file_name, roster_rewriter, [&](std::ostream& out) {
-        record_writer writer(out);
-        add_records(writer);
-        return writer.finish();
-    });
+// Writes the new roster whole through the safe rewrite, keeping the old one for undo:
+// the version line, then the records that `add_records` gives the writer (it counts the
+// records of the old roster into the change). A failure says that tqd.dat stayed as it
+// was, and which step of the rewrite failed.
+result rewrite_roster_file(std::string what,
+                           const std::function<void(record_writer&, roster_change&)>& add_records) {
+    return rewrite_roster_keeping_undo(roster_rewriter,
+                                       [&](std::ostream& out, roster_change& change) {
+                                           change.what = std::move(what);
+                                           record_writer writer(out);
+                                           add_records(writer, change);
+                                           change.records_after = writer.records();
+                                           return writer.finish();
+                                       });
 }
 
 // How many of team, handed, tactic and note hold something: of two records of one
@@ -133,10 +139,7 @@ result append_entry(const roster_entry& entry) {
     // Code 0: the player can mend the folder and try again, the warrior still typed.
     return append_to_file(roster_file_name, roster_appender, [&entry](std::string_view last_line) {
         std::string bytes;
-        // A file edited by hand may lack its last line end: the record would join that line.
-        if (!last_line.empty() && !last_line.ends_with('\n'))
-            bytes += platform_line_end;
-        append_record(bytes, entry, is_skipped_version_line(last_line));
+        append_records_after(bytes, last_line, {entry});
         return bytes;
     });
 }
@@ -150,10 +153,13 @@ result delete_from_file(const roster_entry& entry) {
     if (result copied = copy_file(roster_file_name, roster_copy_name, roster_copier, bytes);
         !copied)
         return copied;
-    result rewritten = rewrite_roster_file([&](record_writer& writer) {
+    const std::string what =
+        "the delete of " + entry.name + ", arena " + entry.arena + ", ID " + entry.id;
+    result rewritten = rewrite_roster_file(what, [&](record_writer& writer, roster_change& change) {
         record_scan scan(bytes);
         roster_store::record_places places;
         while (scan.next(places)) {
+            ++change.records_before;
             const roster_entry_view record = texts_of_record(bytes.room(), places);
             // Records with an empty name are never written, so they go as well.
             const bool of_warrior = record.id == entry.id && record.arena == entry.arena;
@@ -179,44 +185,46 @@ result_of<purge_counts> purge_roster() {
     if (everything.entries.empty())
         return purge_counts{};
     long long records_written = 0;
-    result rewritten = rewrite_roster_file([&](record_writer& writer) {
-        // One walk along the roster in its order: each run of equal numbers is purged of
-        // its duplicates as it ends, and its records go to the writer.
-        std::vector<roster_entry_view> run;
-        std::vector<bool> kept;
-        const auto write = [&writer](roster_entry_view entry) {
-            if (entry.name.empty())
-                return;
-            // The purge alone writes the style WS as WOS; the other operations keep the
-            // style as typed.
-            if (is_ws(entry.style))
-                entry.style = "WOS";
-            writer.add(entry);
-        };
-        const auto write_run = [&] {
-            if (run.size() == 1) {
-                write(run.front());
-            } else {
-                keep_fullest_of_each_pair(run, kept);
-                for (std::size_t at = 0; at < run.size(); ++at)
-                    if (kept[at])
-                        write(run[at]);
+    result rewritten =
+        rewrite_roster_file("the purge", [&](record_writer& writer, roster_change& change) {
+            change.records_before = everything.total_count;
+            // One walk along the roster in its order: each run of equal numbers is purged of
+            // its duplicates as it ends, and its records go to the writer.
+            std::vector<roster_entry_view> run;
+            std::vector<bool> kept;
+            const auto write = [&writer](roster_entry_view entry) {
+                if (entry.name.empty())
+                    return;
+                // The purge alone writes the style WS as WOS; the other operations keep the
+                // style as typed.
+                if (is_ws(entry.style))
+                    entry.style = "WOS";
+                writer.add(entry);
+            };
+            const auto write_run = [&] {
+                if (run.size() == 1) {
+                    write(run.front());
+                } else {
+                    keep_fullest_of_each_pair(run, kept);
+                    for (std::size_t at = 0; at < run.size(); ++at)
+                        if (kept[at])
+                            write(run[at]);
+                }
+                run.clear();
+            };
+            std::uint64_t run_numbers = 0;
+            for (const roster_entry_view entry : everything.entries) {
+                const std::uint64_t numbers =
+                    std::uint64_t{static_cast<std::uint32_t>(read_int(entry.arena))} << 32 |
+                    static_cast<std::uint32_t>(read_int(entry.id));
+                if (!run.empty() && numbers != run_numbers)
+                    write_run();
+                run_numbers = numbers;
+                run.push_back(entry);
             }
-            run.clear();
-        };
-        std::uint64_t run_numbers = 0;
-        for (const roster_entry_view entry : everything.entries) {
-            const std::uint64_t numbers =
-                std::uint64_t{static_cast<std::uint32_t>(read_int(entry.arena))} << 32 |
-                static_cast<std::uint32_t>(read_int(entry.id));
-            if (!run.empty() && numbers != run_numbers)
-                write_run();
-            run_numbers = numbers;
-            run.push_back(entry);
-        }
-        write_run();
-        records_written = writer.records();
-    });
+            write_run();
+            records_written = writer.records();
+        });
     if (!rewritten)
         return rewritten.error();
     return purge_counts{everything.total_count - records_written, records_written};

@@ -156,6 +156,7 @@ bool record_scan::next(record_places& places) {
         places[place] = line.begin;
     // The end of the file may come anywhere inside a record: it ends the record, and the
     // lines not reached are empty.
+    whole_ = false;
     if (place <= line_7) {
         for (; place <= note_end; ++place)
             places[place] = bytes.size;
@@ -163,7 +164,11 @@ bool record_scan::next(record_places& places) {
     }
     places[note_start] = at;
     std::size_t written = at;
-    while (next_line(line) && !is_end_line(text_of(b, line))) {
+    while (next_line(line)) {
+        if (is_end_line(text_of(b, line))) {
+            whole_ = true;
+            break;
+        }
         // A line that ends with its LF alone where the note has reached stays as it is;
         // any other is moved down to follow the note, with "\n" after it. A last line
         // without a line end (a file cut short) still gets one, so every note read from a

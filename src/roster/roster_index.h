@@ -32,6 +32,9 @@ class record_scan {
     explicit record_scan(byte_buffer& bytes) : bytes(bytes) {}
     // The next record; false when none begins before the end.
     bool next(roster_store::record_places& places);
+    // Whether the record `next` gave last ended with its end line, not cut short by the
+    // end of the file.
+    bool whole() const { return whole_; }
 
     struct line_span;
 
@@ -45,6 +48,7 @@ class record_scan {
     // most lines of a roster are a few bytes long.
     std::size_t block_base = SIZE_MAX;
     std::uint64_t block_feeds = 0;
+    bool whole_ = false;
 };
 
 // A record's eleven texts, or one of them, cut from its lines: a line without its line
