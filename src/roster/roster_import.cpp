@@ -1,9 +1,11 @@
 // Working out an import from the two files' records, and writing it.
 //
-// Both files are read whole and scanned once. The roster's records are known by hashes:
-// of their arena and ID texts, to tell a new warrior from a new sighting, and of all
-// eleven texts, to find a record already there; a record found by its hash is compared
-// text by text before it is left out, so no record is ever dropped for a hash alone.
+// Both files are read whole and scanned once. Records are known by hashes: of their
+// arena and ID texts, to tell a new warrior from a new sighting, and of all eleven texts,
+// to find a record already there. Both files' keys are sorted (a radix sort, a few
+// passes) and walked together, so a million records are matched without a look into
+// memory at random for each; a record found by its hash is compared text by text before
+// it is left out, so no record is ever dropped for a hash alone.
 #include "roster/roster_import.h"
 
 #include <algorithm>
@@ -12,12 +14,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "base/game_folder.h"
 #include "base/text_io.h"
+#include "roster/key_order.h"
 #include "roster/roster_file.h"
 #include "roster/roster_index.h"
 #include "roster/roster_record.h"
@@ -69,37 +70,120 @@ void scan_records(read_file_records& file) {
     }
 }
 
-// The roster's records by their keys: sorted, to be looked up by halving.
-struct roster_keys {
-    std::vector<std::uint64_t> warriors;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> records;
+// Both keys of every record of a store, each list sorted by key, records of equal keys
+// in file order; found in one walk along the store in file order.
+struct sorted_keys {
+    std::vector<keyed_record> records;
+    std::vector<keyed_record> warriors;
 
-    explicit roster_keys(const roster_store& store) {
+    explicit sorted_keys(const roster_store& store) {
         const auto count = static_cast<std::uint32_t>(store.records.size());
-        warriors.reserve(count);
         records.reserve(count);
+        warriors.reserve(count);
         for (std::uint32_t record = 0; record < count; ++record) {
             const roster_entry_view entry = store.entry(record);
-            warriors.push_back(warrior_key(entry));
-            records.emplace_back(record_key(entry), record);
+            records.push_back(keyed_record::of(record_key(entry), record));
+            warriors.push_back(keyed_record::of(warrior_key(entry), record));
         }
-        std::sort(warriors.begin(), warriors.end());
-        std::sort(records.begin(), records.end());
-    }
-    bool has_warrior(std::uint64_t key) const {
-        return std::binary_search(warriors.begin(), warriors.end(), key);
-    }
-    // Whether a record of the store equals the entry in every text.
-    bool has_record(std::uint64_t key, const roster_store& store,
-                    const roster_entry_view& entry) const {
-        auto at = std::lower_bound(records.begin(), records.end(),
-                                   std::pair<std::uint64_t, std::uint32_t>{key, 0});
-        for (; at != records.end() && at->first == key; ++at)
-            if (store.entry(at->second) == entry)
-                return true;
-        return false;
+        sort_by_key(records);
+        sort_by_key(warriors);
     }
 };
+
+// Calls `each(first, last, found, found_end)` for every run of the other file's sorted
+// keys that share one key, with the run of the roster's sorted keys that has it (empty
+// when none): one walk along both, in the order of the keys.
+template <typename visit>
+void walk_together(const std::vector<keyed_record>& other, const std::vector<keyed_record>& roster,
+                   visit each) {
+    auto in_roster = roster.begin();
+    for (auto first = other.begin(); first != other.end();) {
+        const std::uint64_t key = first->key();
+        auto last = first;
+        while (last != other.end() && last->key() == key)
+            ++last;
+        while (in_roster != roster.end() && in_roster->key() < key)
+            ++in_roster;
+        auto found_end = in_roster;
+        while (found_end != roster.end() && found_end->key() == key)
+            ++found_end;
+        each(first, last, in_roster, found_end);
+        first = last;
+    }
+}
+
+// What is known of each record of the other file before they are taken in file order.
+struct record_standing {
+    std::vector<bool> readable;         // whole, named, and written back as read
+    std::vector<bool> already;          // equal to a roster record, or to a readable one before it
+    std::vector<std::uint32_t> warrior; // its warrior's group among the other file's records
+    std::vector<bool> known_warrior;    // per group: the roster holds that arena and ID
+};
+
+// A record of the other file and one of equal key, of the roster or of the other file
+// before it, to be compared text by text.
+struct candidate {
+    std::uint32_t record;
+    std::uint32_t match;
+    bool in_roster;
+};
+
+record_standing stand_records(const read_file_records& other, const roster_store& roster) {
+    const roster_store& store = *other.store;
+    const std::uint32_t count = other.count();
+    record_standing standing;
+    standing.readable.resize(count);
+    standing.already.resize(count);
+    standing.warrior.resize(count);
+    for (std::uint32_t record = 0; record < count; ++record) {
+        const roster_entry_view entry = store.entry(record);
+        standing.readable[record] =
+            other.whole[record] && !entry.name.empty() && !record_refusal(entry);
+    }
+    const sorted_keys other_keys(store);
+    const sorted_keys roster_keys(roster);
+    // Equal records have equal keys. The pairs of equal keys are compared text by text in
+    // the other file's order, so that its records are read in the order they lie. Records
+    // of one key are one record repeated but for a hash that two texts share (once in
+    // billions of billions): each is compared with the record before it of that key in
+    // its own file, and with the first few of the roster, so that a file of one record
+    // repeated a million times is no million squared comparisons.
+    constexpr std::ptrdiff_t compared_in_roster = 4;
+    std::vector<candidate> candidates;
+    walk_together(other_keys.records, roster_keys.records,
+                  [&](auto first, auto last, auto found, auto found_end) {
+                      found_end = found + std::min(found_end - found, compared_in_roster);
+                      for (auto at = first; at != last; ++at) {
+                          for (auto in = found; in != found_end; ++in)
+                              candidates.push_back({at->record, in->record, true});
+                          if (at != first)
+                              candidates.push_back({at->record, (at - 1)->record, false});
+                      }
+                  });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const candidate& a, const candidate& b) { return a.record < b.record; });
+    for (const candidate& pair : candidates) {
+        if (standing.already[pair.record])
+            continue;
+        const roster_entry_view entry = store.entry(pair.record);
+        // The record before it is added, or is in the roster itself.
+        const bool match_counts =
+            pair.in_roster || standing.readable[pair.match] || standing.already[pair.match];
+        standing.already[pair.record] =
+            match_counts &&
+            (pair.in_roster ? roster.entry(pair.match) : store.entry(pair.match)) == entry;
+    }
+    // A warrior by the key of his arena and ID alone: two whose keys were equal would only
+    // count a new warrior as a new sighting.
+    walk_together(other_keys.warriors, roster_keys.warriors,
+                  [&](auto first, auto last, auto found, auto found_end) {
+                      const auto group = static_cast<std::uint32_t>(standing.known_warrior.size());
+                      standing.known_warrior.push_back(found != found_end);
+                      for (auto at = first; at != last; ++at)
+                          standing.warrior[at->record] = group;
+                  });
+    return standing;
+}
 
 // What the import does: its counts, and the other file's records to add, in its order.
 struct import_plan {
@@ -176,34 +260,27 @@ result_of<import_plan> work_out(const std::string& path) {
     scan_records(roster);
     scan_records(plan.other);
     plan.roster_records = roster.count();
-    const roster_keys keys(*roster.store);
-    // What this import adds before each record, for the repeats within the file.
-    std::unordered_set<std::uint64_t> warriors_added;
-    std::unordered_multimap<std::uint64_t, std::uint32_t> records_added;
+    const record_standing standing = stand_records(plan.other, *roster.store);
+    // Taken in file order: the first record added of a warrior the roster lacks is a new
+    // warrior, the others of him new sightings.
+    std::vector<bool> warrior_added(standing.known_warrior.size());
     import_counts& counts = plan.counts;
-    const roster_store& other = *plan.other.store;
     for (std::uint32_t record = 0; record < plan.other.count(); ++record) {
         ++counts.records;
-        const roster_entry_view entry = other.entry(record);
-        if (!plan.other.whole[record] || entry.name.empty() || record_refusal(entry)) {
+        if (!standing.readable[record]) {
             ++counts.unreadable;
             continue;
         }
-        const std::uint64_t key = record_key(entry);
-        const auto [first, last] = records_added.equal_range(key);
-        const bool repeated = std::any_of(
-            first, last, [&](const auto& added) { return other.entry(added.second) == entry; });
-        if (repeated || keys.has_record(key, *roster.store, entry)) {
+        if (standing.already[record]) {
             ++counts.already_in;
             continue;
         }
-        const std::uint64_t warrior = warrior_key(entry);
-        if (keys.has_warrior(warrior) || warriors_added.count(warrior) != 0)
+        const std::uint32_t warrior = standing.warrior[record];
+        if (standing.known_warrior[warrior] || warrior_added[warrior])
             ++counts.new_sightings;
         else
             ++counts.new_warriors;
-        warriors_added.insert(warrior);
-        records_added.emplace(key, record);
+        warrior_added[warrior] = true;
         plan.to_add.push_back(record);
     }
     if (counts.records == counts.unreadable)
