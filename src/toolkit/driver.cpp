@@ -567,26 +567,57 @@ std::optional<double> ui_share_bar_contrast(const ui_object* field) {
     return toolkit::share_bar_contrast(field->widget);
 }
 
-void ui_use_dark_colours(bool dark) {
-    if (!dark) {
+namespace {
+
+// A scheme's colours: window, text on it, fields, text in them, highlight, and the mid
+// tone of frames.
+struct scheme_colours {
+    QColor window, window_text, base, text, highlight, mid;
+};
+
+QPalette palette_of(const scheme_colours& colours) {
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, colours.window);
+    palette.setColor(QPalette::WindowText, colours.window_text);
+    palette.setColor(QPalette::Button, colours.window);
+    palette.setColor(QPalette::ButtonText, colours.window_text);
+    palette.setColor(QPalette::Base, colours.base);
+    palette.setColor(QPalette::AlternateBase, colours.window);
+    palette.setColor(QPalette::Text, colours.text);
+    palette.setColor(QPalette::ToolTipBase, colours.window);
+    palette.setColor(QPalette::ToolTipText, colours.window_text);
+    palette.setColor(QPalette::Highlight, colours.highlight);
+    palette.setColor(QPalette::HighlightedText, colours.base);
+    palette.setColor(QPalette::Mid, colours.mid);
+    return palette;
+}
+
+} // namespace
+
+void ui_use_colour_scheme(ui_colour_scheme scheme) {
+    switch (scheme) {
+    case ui_colour_scheme::standard:
         QApplication::setPalette(QApplication::style()->standardPalette());
-        return;
+        break;
+    case ui_colour_scheme::light:
+        QApplication::setPalette(palette_of({{239, 240, 241},
+                                             {35, 38, 41},
+                                             {252, 252, 252},
+                                             {35, 38, 41},
+                                             {61, 174, 233},
+                                             {188, 190, 191}}));
+        break;
+    case ui_colour_scheme::dark:
+        QApplication::setPalette(palette_of({{49, 54, 59},
+                                             {239, 240, 241},
+                                             {35, 38, 41},
+                                             {239, 240, 241},
+                                             {61, 174, 233},
+                                             {98, 108, 118}}));
+        break;
     }
-    // The colours of a common dark desktop scheme.
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(49, 54, 59));
-    palette.setColor(QPalette::WindowText, QColor(239, 240, 241));
-    palette.setColor(QPalette::Base, QColor(35, 38, 41));
-    palette.setColor(QPalette::AlternateBase, QColor(49, 54, 59));
-    palette.setColor(QPalette::Text, QColor(239, 240, 241));
-    palette.setColor(QPalette::Button, QColor(49, 54, 59));
-    palette.setColor(QPalette::ButtonText, QColor(239, 240, 241));
-    palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
-    palette.setColor(QPalette::HighlightedText, QColor(239, 240, 241));
-    palette.setColor(QPalette::Mid, QColor(98, 108, 118));
-    palette.setColor(QPalette::ToolTipBase, QColor(49, 54, 59));
-    palette.setColor(QPalette::ToolTipText, QColor(239, 240, 241));
-    QApplication::setPalette(palette);
+    // The windows take the colours as they handle the change.
+    ui_run_pending();
 }
 
 std::string ui_clipboard_text() {

@@ -94,9 +94,11 @@ std::string ui_table_cell_spoken(const ui_object* table, int row, int column);
 // against their trough in the colours the field has now; nothing for a field without
 // bars.
 std::optional<double> ui_share_bar_contrast(const ui_object* field);
-// Gives every window the colours of a dark scheme, as a desktop set to one gives them, or
-// the light ones again.
-void ui_use_dark_colours(bool dark);
+// Gives every window the colours of a scheme, as a desktop set to one gives them: the
+// window style's own, a common light desktop scheme (whose highlight is pale), or a
+// common dark one.
+enum class ui_colour_scheme { standard, light, dark };
+void ui_use_colour_scheme(ui_colour_scheme scheme);
 // The text the clipboard holds.
 std::string ui_clipboard_text();
 // Whether one of the lines of the field's text now on the screen is `text` exactly. For a

@@ -9,6 +9,9 @@
 //                        the mark of the order, and as its widest cell
 //   barColumn (int)      a column (from 1) whose cells hold a share from 0 to 100, shown
 //                        as a horizontal bar (share_bar.cpp)
+//   fitColumns (bool)    the table asks for the room of all its columns, as they are
+//                        sized to their cells, so its window opens showing them all
+//                        (when the screen has the room)
 // The program gives a table the function that a click on a column head calls
 // (ui_set_table_action); ui_table_clicked_column tells it which head it was. It may also
 // give the function that Enter or a double click on a row calls (ui_set_table_row_action),
@@ -178,6 +181,11 @@ void size_columns(QTableView* view) {
         heads->resizeSection(column, width);
     }
     heads->setSortIndicatorShown(sort_mark_shown);
+    if (view->property("fitColumns").toBool()) {
+        const int frame = 2 * view->frameWidth() +
+                          view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        view->setMinimumWidth(std::max(view->minimumWidth(), heads->length() + frame));
+    }
 }
 
 // Calls the table's row action for the row, as Enter or a double click on it does.
