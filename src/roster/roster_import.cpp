@@ -58,6 +58,8 @@ std::uint64_t record_key(const roster_entry_view& entry) {
 struct read_file_records {
     std::shared_ptr<roster_store> store = std::make_shared<roster_store>();
     std::vector<bool> whole; // per record: ended by its end line
+    // The lines of the last record when the end of the file cuts it short, else 0.
+    std::size_t cut_lines = 0;
     std::uint32_t count() const { return static_cast<std::uint32_t>(store->records.size()); }
 };
 
@@ -68,6 +70,8 @@ void scan_records(read_file_records& file) {
         file.store->add_read(places);
         file.whole.push_back(scan.whole());
     }
+    if (!file.whole.empty() && !file.whole.back())
+        file.cut_lines = scan.lines();
 }
 
 // Both keys of every record of a store, each list sorted by key, records of equal keys
@@ -190,6 +194,7 @@ struct import_plan {
     import_counts counts;
     read_file_records other;
     long long roster_records = 0;
+    std::size_t roster_cut_lines = 0; // the roster's last record, when it is cut short
     std::vector<std::uint32_t> to_add;
 };
 
@@ -260,6 +265,7 @@ result_of<import_plan> work_out(const std::string& path) {
     scan_records(roster);
     scan_records(plan.other);
     plan.roster_records = roster.count();
+    plan.roster_cut_lines = roster.cut_lines;
     const record_standing standing = stand_records(plan.other, *roster.store);
     // Taken in file order: the first record added of a warrior the roster lacks is a new
     // warrior, the others of him new sightings.
@@ -321,7 +327,7 @@ result_of<import_counts> import_roster(const std::string& path) {
             if (!copy_roster_file(out, &last_line))
                 return false;
             std::string added;
-            append_records_after(added, last_line, records);
+            append_records_after(added, last_line, records, plan.roster_cut_lines);
             out.write(added.data(), static_cast<std::streamsize>(added.size()));
             return static_cast<bool>(out);
         });

@@ -33,8 +33,10 @@ class record_scan {
     // The next record; false when none begins before the end.
     bool next(roster_store::record_places& places);
     // Whether the record `next` gave last ended with its end line, not cut short by the
-    // end of the file.
+    // end of the file, and how many of its lines there were (its version line not
+    // counted).
     bool whole() const { return whole_; }
+    std::size_t lines() const { return lines_; }
 
     struct line_span;
 
@@ -49,7 +51,12 @@ class record_scan {
     std::size_t block_base = SIZE_MAX;
     std::uint64_t block_feeds = 0;
     bool whole_ = false;
+    std::size_t lines_ = 0;
 };
+
+// How many lines the last record of the bytes has when the end of the file cuts it short
+// (record_scan::lines), 0 when it ends with its end line or there is none.
+std::size_t lines_of_cut_record(std::string_view bytes);
 
 // A record's eleven texts, or one of them, cut from its lines: a line without its line
 // end (every CR before it included), lines 2 and 4 split into words.

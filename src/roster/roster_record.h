@@ -35,8 +35,14 @@ void write_record(std::ostream& file, const roster_entry_view& entry,
 // one: a line end first when that line has none (a file edited by hand may lack it),
 // then the records, the first without a version line before it when the file's last line
 // is one the reader skips. Every entry given is written, whatever its name.
+//
+// When the file's last record is cut short after `cut_record_lines` lines (a file cut by
+// a failure), it is ended first, with empty lines for the fields it lacks and its end
+// line, so that it reads as it did and the records added after it are not taken for
+// its missing lines.
 void append_records_after(std::string& out, std::string_view last_line,
-                          const std::vector<roster_entry_view>& entries);
+                          const std::vector<roster_entry_view>& entries,
+                          std::size_t cut_record_lines = 0);
 // The last line of the bytes as append_records_after takes it: the bytes after the line
 // end before the last one, the last line end included.
 std::string_view last_line_of(std::string_view bytes);

@@ -253,7 +253,8 @@ std::string restored_roster(const undo_files& files, added_records added) {
     if (added == added_records::kept) {
         const std::vector<roster_entry_view> records(files.outlook.added.begin(),
                                                      files.outlook.added.end());
-        append_records_after(bytes, last_line_of(bytes), records);
+        append_records_after(bytes, last_line_of(bytes), records,
+                             lines_of_cut_record(files.before()));
     }
     return bytes;
 }

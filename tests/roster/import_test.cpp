@@ -85,6 +85,11 @@ TEST(import_roster, follows_the_rosters_last_line_as_an_added_record_does) {
         {"after a version line the reader skips, a marked name needs none", "3.3\n",
          "3.3\n" + marked_name, "3.3\n" + with_line_ends(marked_name)},
         {"no roster file: the import makes it", "", vela, with_line_ends(vela)},
+        {"a last record cut short after its team is ended first, as it reads",
+         "3.3\nCato\n17 3\nReds\n", vela,
+         "3.3\nCato\n17 3\nReds\n" + with_line_ends("\n\n\n\n***\n" + vela)},
+        {"one cut short inside its note takes its end line alone", "Cato\n17 3\n\n\n\n\n\nQuick.",
+         vela, "Cato\n17 3\n\n\n\n\n\nQuick." + with_line_ends("\n***\n" + vela)},
     };
     for (const last_line_case& test : cases) {
         std::remove(roster_file_name);

@@ -130,6 +130,18 @@ TEST(undo_roster_change, reads_what_was_added_as_the_roster_reads_it_there) {
     EXPECT_EQ(read_file(roster_file_name), "Cato\n17 3\n\n\n\n\n\n***\n" + as_record(marked));
 }
 
+// A roster whose last record was cut short by a failure: the warrior kept after it is
+// not taken for that record's missing lines.
+TEST(undo_roster_change, ends_a_cut_record_before_the_warriors_it_keeps) {
+    const std::string cut = "3.3\nCato\n17 3\nReds\n";
+    write_file(roster_file_name, cut);
+    ASSERT_TRUE(purge_roster().ok());
+    ASSERT_TRUE(append_entry(orla()).ok());
+    ASSERT_TRUE(undo_roster_change(added_records::kept).ok());
+    EXPECT_EQ(read_file(roster_file_name),
+              cut + with_line_ends("\n\n\n\n***\n") + as_record(orla()));
+}
+
 TEST(undo_roster_change, refuses_a_roster_changed_otherwise_and_keeps_the_copy) {
     write_file(roster_file_name, mixed_roster());
     ASSERT_TRUE(purge_roster().ok());
