@@ -45,13 +45,18 @@ struct shown_listing {
 
 namespace {
 
+// The place in the roster's order of the entry shown in the row.
+std::size_t entry_at(const shown_listing& shown, std::size_t row) {
+    return shown.order.empty() ? row : shown.order[row];
+}
+
 std::string_view warrior_cell(const void* rows, int row, int column) {
     const auto* shown = static_cast<const shown_listing*>(rows);
     const auto at = static_cast<std::size_t>(row);
     const roster_entries& entries = shown->text.entries;
     if (at >= entries.size())
         return {};
-    return listing_cell(entries, shown->order.empty() ? at : shown->order[at], column);
+    return listing_cell(entries, entry_at(*shown, at), column);
 }
 
 std::string_view listing_line(const void* lines, std::size_t index, std::string& room) {
@@ -156,19 +161,24 @@ void build_listing() {
     move_past_last_entry();
 }
 
-int show_row_sightings(ui_object* table, ui_event*, int code) {
-    if (code != EVENT_SELECT)
-        return code;
+namespace {
+
+// What the listing window of the table shows; null for a window that shows none.
+shown_listing* listing_of(const ui_object* table) {
     auto found = roster_screen.listings.find(ui_parent_window(table));
+    return found == roster_screen.listings.end() ? nullptr : found->second.get();
+}
+
+} // namespace
+
+int show_row_sightings(ui_object* table, ui_event*, int code) {
+    const shown_listing* shown = listing_of(table);
     const int row = ui_table_activated_row(table);
-    if (found == roster_screen.listings.end() || row < 0)
+    if (code != EVENT_SELECT || shown == nullptr || row < 0 ||
+        static_cast<std::size_t>(row) >= shown->text.entries.size())
         return code;
-    const shown_listing& shown = *found->second;
-    const auto at = static_cast<std::size_t>(row);
-    const roster_entries& entries = shown.text.entries;
-    if (at >= entries.size())
-        return code;
-    const roster_entry_view entry = entries[shown.order.empty() ? at : shown.order[at]];
+    const roster_entry_view entry =
+        shown->text.entries[entry_at(*shown, static_cast<std::size_t>(row))];
     open_sightings(std::string(entry.name), std::string(entry.arena), std::string(entry.id));
     return code;
 }

@@ -3,7 +3,8 @@
 //
 // delete_from_file and purge_roster write the whole new roster into one temporary file
 // beside tqd.dat and rename it over tqd.dat only when it is complete (replace_file), so a
-// failure part way leaves the old roster exactly as it was. Emptying tqd.dat and
+// failure part way leaves the old roster exactly as it was; the old roster is kept for
+// undo first (roster_undo.h). Emptying tqd.dat and
 // appending the records one by one would write the same bytes, but would lose the
 // roster when the program or the disk failed on the way.
 #include <cstdint>
@@ -80,20 +81,20 @@ class record_writer {
     long long written = 0;
 };
 
-// Writes the new roster whole through the safe rewrite, keeping the old one for undo:
-// the version line, then the records that `add_records` gives the writer (it counts the
-// records of the old roster into the change). A failure says that tqd.dat stayed as it
-// was, and which step of the rewrite failed.
-result rewrite_roster_file(std::string what,
-                           const std::function<void(record_writer&, roster_change&)>& add_records) {
-    return rewrite_roster_keeping_undo(roster_rewriter,
-                                       [&](std::ostream& out, roster_change& change) {
-                                           change.what = std::move(what);
-                                           record_writer writer(out);
-                                           add_records(writer, change);
-                                           change.records_after = writer.records();
-                                           return writer.finish();
-                                       });
+// Writes the new roster whole through the safe rewrite, keeping the old one for undo as
+// `what` ("the purge"): the version line, then the records that `add_records` gives the
+// writer. `records_before` is the old roster's count of records, which `add_records` may
+// still be counting as it reads them. A failure says that tqd.dat stayed as it was, and
+// which step of the rewrite failed.
+result rewrite_roster_file(std::string what, const long long& records_before,
+                           const std::function<void(record_writer&)>& add_records) {
+    return rewrite_roster_keeping_undo(
+        roster_rewriter, [&](std::ostream& out, roster_change& change) {
+            record_writer writer(out);
+            add_records(writer);
+            change = {std::move(what), records_before, writer.records()};
+            return writer.finish();
+        });
 }
 
 // How many of team, handed, tactic and note hold something: of two records of one
@@ -155,11 +156,12 @@ result delete_from_file(const roster_entry& entry) {
         return copied;
     const std::string what =
         "the delete of " + entry.name + ", arena " + entry.arena + ", ID " + entry.id;
-    result rewritten = rewrite_roster_file(what, [&](record_writer& writer, roster_change& change) {
+    long long records_read = 0;
+    result rewritten = rewrite_roster_file(what, records_read, [&](record_writer& writer) {
         record_scan scan(bytes);
         roster_store::record_places places;
         while (scan.next(places)) {
-            ++change.records_before;
+            ++records_read;
             const roster_entry_view record = texts_of_record(bytes.room(), places);
             // Records with an empty name are never written, so they go as well.
             const bool of_warrior = record.id == entry.id && record.arena == entry.arena;
@@ -185,46 +187,45 @@ result_of<purge_counts> purge_roster() {
     if (everything.entries.empty())
         return purge_counts{};
     long long records_written = 0;
-    result rewritten =
-        rewrite_roster_file("the purge", [&](record_writer& writer, roster_change& change) {
-            change.records_before = everything.total_count;
-            // One walk along the roster in its order: each run of equal numbers is purged of
-            // its duplicates as it ends, and its records go to the writer.
-            std::vector<roster_entry_view> run;
-            std::vector<bool> kept;
-            const auto write = [&writer](roster_entry_view entry) {
-                if (entry.name.empty())
-                    return;
-                // The purge alone writes the style WS as WOS; the other operations keep the
-                // style as typed.
-                if (is_ws(entry.style))
-                    entry.style = "WOS";
-                writer.add(entry);
-            };
-            const auto write_run = [&] {
-                if (run.size() == 1) {
-                    write(run.front());
-                } else {
-                    keep_fullest_of_each_pair(run, kept);
-                    for (std::size_t at = 0; at < run.size(); ++at)
-                        if (kept[at])
-                            write(run[at]);
-                }
-                run.clear();
-            };
-            std::uint64_t run_numbers = 0;
-            for (const roster_entry_view entry : everything.entries) {
-                const std::uint64_t numbers =
-                    std::uint64_t{static_cast<std::uint32_t>(read_int(entry.arena))} << 32 |
-                    static_cast<std::uint32_t>(read_int(entry.id));
-                if (!run.empty() && numbers != run_numbers)
-                    write_run();
-                run_numbers = numbers;
-                run.push_back(entry);
+    const long long records = everything.total_count;
+    result rewritten = rewrite_roster_file("the purge", records, [&](record_writer& writer) {
+        // One walk along the roster in its order: each run of equal numbers is purged of
+        // its duplicates as it ends, and its records go to the writer.
+        std::vector<roster_entry_view> run;
+        std::vector<bool> kept;
+        const auto write = [&writer](roster_entry_view entry) {
+            if (entry.name.empty())
+                return;
+            // The purge alone writes the style WS as WOS; the other operations keep the
+            // style as typed.
+            if (is_ws(entry.style))
+                entry.style = "WOS";
+            writer.add(entry);
+        };
+        const auto write_run = [&] {
+            if (run.size() == 1) {
+                write(run.front());
+            } else {
+                keep_fullest_of_each_pair(run, kept);
+                for (std::size_t at = 0; at < run.size(); ++at)
+                    if (kept[at])
+                        write(run[at]);
             }
-            write_run();
-            records_written = writer.records();
-        });
+            run.clear();
+        };
+        std::uint64_t run_numbers = 0;
+        for (const roster_entry_view entry : everything.entries) {
+            const std::uint64_t numbers =
+                std::uint64_t{static_cast<std::uint32_t>(read_int(entry.arena))} << 32 |
+                static_cast<std::uint32_t>(read_int(entry.id));
+            if (!run.empty() && numbers != run_numbers)
+                write_run();
+            run_numbers = numbers;
+            run.push_back(entry);
+        }
+        write_run();
+        records_written = writer.records();
+    });
     if (!rewritten)
         return rewritten.error();
     return purge_counts{everything.total_count - records_written, records_written};
