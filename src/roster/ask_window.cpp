@@ -65,6 +65,9 @@ void open_ask_window(ask_window_mode mode) {
     }
     if (ui_object* prompt = ui_find_field(window, ask_prompt_field))
         ui_set_text(prompt, ask_prompt(mode));
+    // The file is read, not written, for an import.
+    if (mode == ask_import_roster)
+        ui_set_window_title(window, "Warrior roster: import a roster file");
     ui_show_window(window);
 }
 
