@@ -191,7 +191,9 @@ failure nothing_to_undo() {
 // skips, a name holding a version mark is taken whole).
 std::vector<roster_entry> records_after(std::string_view now, std::size_t after_size) {
     const std::string_view left = now.substr(0, after_size);
-    std::string tail = is_skipped_version_line(last_line_of(left)) ? "3.3\n" : "";
+    std::string tail;
+    if (is_skipped_version_line(last_line_of(left)))
+        tail = std::string(roster_version) + "\n";
     tail += now.substr(after_size);
     byte_buffer bytes;
     bytes.reserve(tail.size() + 1);
