@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
@@ -546,6 +547,26 @@ bool ui_click_text_line(ui_object* field, std::size_t line) {
     return true;
 }
 
+bool ui_double_click_table_row(ui_object* table, int row) {
+    auto* view = table == nullptr ? nullptr : qobject_cast<QTableView*>(table->widget);
+    if (view == nullptr || row < 0 || row >= view->model()->rowCount())
+        return false;
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    const QRect cell = view->visualRect(index);
+    const QPointF at = cell.center();
+    const QPointF global = view->viewport()->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &click);
+    }
+    ui_run_pending();
+    return true;
+}
+
 namespace {
 
 QAccessibleTextInterface* reader_text_of(const ui_object* field) {
@@ -570,6 +591,80 @@ int ui_reader_caret(const ui_object* field) {
     return text != nullptr ? text->cursorPosition() : -1;
 }
 
+std::string ui_table_cell_spoken(const ui_object* table, int row, int column) {
+    auto* view = table == nullptr ? nullptr : qobject_cast<QTableView*>(table->widget);
+    if (view == nullptr)
+        return {};
+    const QModelIndex index = view->model()->index(row, column);
+    return index.isValid() ? index.data(Qt::AccessibleTextRole).toString().toStdString()
+                           : std::string();
+}
+
+std::optional<double> ui_share_bar_contrast(const ui_object* field) {
+    if (field == nullptr || field->widget == nullptr)
+        return std::nullopt;
+    const bool table_bars = qobject_cast<QTableView*>(field->widget) != nullptr &&
+                            field->widget->property("barColumn").toInt() > 0;
+    if (!table_bars && !field->widget->property("shareBar").toBool())
+        return std::nullopt;
+    return toolkit::share_bar_contrast(field->widget);
+}
+
+namespace {
+
+// A scheme's colours: window, text on it, fields, text in them, highlight, and the mid
+// tone of frames.
+struct scheme_colours {
+    QColor window, window_text, base, text, highlight, mid;
+};
+
+QPalette palette_of(const scheme_colours& colours) {
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, colours.window);
+    palette.setColor(QPalette::WindowText, colours.window_text);
+    palette.setColor(QPalette::Button, colours.window);
+    palette.setColor(QPalette::ButtonText, colours.window_text);
+    palette.setColor(QPalette::Base, colours.base);
+    palette.setColor(QPalette::AlternateBase, colours.window);
+    palette.setColor(QPalette::Text, colours.text);
+    palette.setColor(QPalette::ToolTipBase, colours.window);
+    palette.setColor(QPalette::ToolTipText, colours.window_text);
+    palette.setColor(QPalette::Highlight, colours.highlight);
+    palette.setColor(QPalette::HighlightedText, colours.base);
+    palette.setColor(QPalette::Mid, colours.mid);
+    return palette;
+}
+
+} // namespace
+
+void ui_use_colour_scheme(ui_colour_scheme scheme) {
+    switch (scheme) {
+    case ui_colour_scheme::standard:
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        break;
+    case ui_colour_scheme::light:
+        QApplication::setPalette(palette_of({{239, 240, 241},
+                                             {35, 38, 41},
+                                             {252, 252, 252},
+                                             {35, 38, 41},
+                                             {61, 174, 233},
+                                             {188, 190, 191}}));
+        break;
+    case ui_colour_scheme::dark:
+        // A deep blue highlight on dark grey, as dark desktops often set it: the hardest
+        // ground for a bar drawn in the highlight.
+        QApplication::setPalette(palette_of({{0x35, 0x35, 0x35},
+                                             {0xee, 0xee, 0xec},
+                                             {0x2d, 0x2d, 0x2d},
+                                             {0xee, 0xee, 0xec},
+                                             {0x15, 0x53, 0x9e},
+                                             {0x24, 0x24, 0x24}}));
+        break;
+    }
+    // The windows take the colours as they handle the change.
+    ui_run_pending();
+}
+
 std::string ui_clipboard_text() {
     return QGuiApplication::clipboard()->text().toStdString();
 }
@@ -582,31 +677,6 @@ bool ui_line_on_screen(ui_object* field, std::string_view text) {
         if (line == wanted)
             return true;
     return false;
-}
-
-void ui_use_colour_scheme(ui_colour_scheme scheme) {
-    QPalette palette = QApplication::style()->standardPalette();
-    if (scheme == ui_colour_scheme::dark) {
-        const QColor window(0x35, 0x35, 0x35), base(0x2d, 0x2d, 0x2d), text(0xee, 0xee, 0xec);
-        for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
-            palette.setColor(role, window);
-        palette.setColor(QPalette::Base, base);
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(role, text);
-        palette.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
-        palette.setColor(QPalette::HighlightedText, Qt::white);
-        palette.setColor(QPalette::Mid, QColor(0x24, 0x24, 0x24));
-    }
-    QApplication::setPalette(palette);
-    ui_run_pending();
-}
-
-double ui_share_bar_contrast(const ui_object* table) {
-    if (table == nullptr || table->widget == nullptr)
-        return 1;
-    const QPalette& palette = table->widget->palette();
-    return toolkit::contrast_ratio(toolkit::share_bar_colour(palette),
-                                   palette.color(QPalette::Base));
 }
 
 bool ui_reads_as_text(const ui_object* field) {

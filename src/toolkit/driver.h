@@ -97,6 +97,21 @@ struct ui_reader_line {
 };
 ui_reader_line ui_reader_line_at(const ui_object* field, int offset);
 int ui_reader_caret(const ui_object* field);
+// Double-clicks the row (from 0, in the order shown) of the table as a person does. False
+// when the field is no table or has no such row.
+bool ui_double_click_table_row(ui_object* table, int row);
+// What a screen reader reads for a cell of the table (its text, and "changed" after a
+// marked one); empty for a cell that is not there.
+std::string ui_table_cell_spoken(const ui_object* table, int row, int column);
+// The contrast (1 to 21) of the bars of a share bar label, or of a table's bar column,
+// against their trough in the colours the field has now; nothing for a field without
+// bars.
+std::optional<double> ui_share_bar_contrast(const ui_object* field);
+// Gives every window the colours of a scheme, as a desktop set to one gives them: the
+// window style's own, a common light desktop scheme (whose highlight is pale), or a dark
+// one as dark desktops set it (a deep blue highlight on dark grey, nearly lost).
+enum class ui_colour_scheme { standard, light, dark };
+void ui_use_colour_scheme(ui_colour_scheme scheme);
 // The text the clipboard holds.
 std::string ui_clipboard_text();
 // Whether one of the lines of the field's text now on the screen is `text` exactly. For a
@@ -118,13 +133,6 @@ std::vector<std::string> ui_tab_order(ui_window* window);
 // them.
 std::vector<char> ui_mnemonics(ui_window* window);
 
-// The colours of the windows: the light scheme of the window library's own style, or a
-// dark one as dark desktops set it (deep blue highlights on dark grey).
-enum class ui_colour_scheme { light, dark };
-void ui_use_colour_scheme(ui_colour_scheme scheme);
-// How far the share bars of the table stand out from their trough, as painted now: 1
-// for none, 21 for black on white.
-double ui_share_bar_contrast(const ui_object* table);
 // Whether the field reads as text on its window rather than as a field to type into: a
 // read-only field on the window's own ground.
 bool ui_reads_as_text(const ui_object* field);

@@ -15,8 +15,10 @@
 
 class QLineEdit;
 class QUiLoader;
+class QPainter;
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,11 +87,15 @@ void use_text_views(QWidget* window);
 void prepare_tables(ui_window* window);
 // A table's rows in the order shown, one line each, the cells separated by a tab.
 QString table_text(QWidget* widget);
-// How far two colours stand apart, from 1 (the same) to 21 (black and white), as the
-// guidelines for accessible content measure it; and the colour of a share bar in a
-// scheme: 3:1 at least against the table's ground, its trough.
-double contrast_ratio(const QColor& one, const QColor& other);
-QColor share_bar_colour(const QPalette& palette);
+// The one drawing of a share bar (share_bar.cpp): `share` (0 to 100) of the trough in
+// the cell, in a colour that stands out from the trough by 3:1 or more.
+void paint_share_bar(QPainter& painter, const QRect& cell, int share, const QPalette& palette);
+// The contrast of two colours, from 1 (the same) to 21 (black and white).
+double contrast(const QColor& a, const QColor& b);
+// The contrast of a bar drawn in the widget's colours against its trough.
+std::optional<double> share_bar_contrast(const QWidget* widget);
+// Lets the labels marked `shareBar` of a window just loaded draw their bars.
+void prepare_share_bars(QWidget* window);
 
 // The loader of every window (start.cpp).
 QUiLoader& window_loader();

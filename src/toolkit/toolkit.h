@@ -208,6 +208,21 @@ ui_table_order ui_table_asked_order(const ui_object* table);
 // Shows the rows anew after the program reordered them, with the mark of the order on
 // the column given (none when it is -1).
 void ui_table_rows_changed(ui_object* table, int sorted_column, bool descending);
+// The function Enter or a double click on a row calls with EVENT_SELECT and the table as
+// its object; ui_table_activated_row gives that row (from 0, in the order shown), -1
+// before the first.
+void ui_set_table_row_action(ui_object* table, ui_callback on_row);
+int ui_table_activated_row(const ui_object* table);
+// Marks the cells for which `marked` says so (the cells that changed from the row
+// above): they show in bold on a tinted ground, and a screen reader says "changed" after
+// their text. Null takes the marks away.
+using ui_mark_function = bool (*)(const void* rows, int row, int column);
+void ui_mark_table_cells(ui_object* table, ui_mark_function marked);
+
+// A label that its window file marks `shareBar` is drawn as a bar filling `share` (0 to
+// 100) of its trough, as the shares of a table's bar column are; `spoken` is its text as
+// a screen reader reads it (and ui_get_text gives it), and its tooltip.
+void ui_set_share_bar(ui_object* field, int share, std::string_view spoken);
 
 // Ends the process with the status: standard output and error are flushed and the run's
 // temporary settings folder is removed (the program keeps no file open between its

@@ -477,6 +477,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
     living.insert(loaded);
     prepare_fields(loaded);
     toolkit::prepare_tables(loaded);
+    toolkit::prepare_share_bars(widget);
     toolkit::prepare_presentation(widget);
     toolkit::watch_for_readers(widget);
     toolkit::watch_placement(widget);

@@ -97,11 +97,14 @@ TEST(program_windows, share_bars_and_figures_stand_out_in_light_and_dark_schemes
     ui_window* personal = ui_load_window("TQ.DAT~PERSONAL_WINDOW");
     ASSERT_NE(listing, nullptr);
     ASSERT_NE(personal, nullptr);
-    for (ui_colour_scheme scheme : {ui_colour_scheme::dark, ui_colour_scheme::light}) {
-        const char* named = scheme == ui_colour_scheme::dark ? "dark" : "light";
+    for (ui_colour_scheme scheme :
+         {ui_colour_scheme::dark, ui_colour_scheme::light, ui_colour_scheme::standard}) {
+        const char* named = scheme == ui_colour_scheme::dark    ? "dark"
+                            : scheme == ui_colour_scheme::light ? "light"
+                                                                : "standard";
         ui_use_colour_scheme(scheme);
         for (const char* shares : {"LIST_STYLE_SHARES", "LIST_HAND_SHARES"})
-            EXPECT_GE(ui_share_bar_contrast(ui_find_field(listing, shares)), 3.0)
+            EXPECT_GE(ui_share_bar_contrast(ui_find_field(listing, shares)).value_or(0), 3.0)
                 << named << " " << shares;
         for (const char* figure : {"ATT_SKI", "P_TOTALSTR", "P_CHASTR"})
             EXPECT_TRUE(ui_reads_as_text(ui_find_field(personal, figure)))
