@@ -1,7 +1,8 @@
 // The roster file at the sizes a player's roster reaches: loading all of it, loading with
-// a name prefix, purging and deleting one warrior, on generated rosters of 10,000,
-// 100,000 and 1,000,000 records; and, as the floor they are measured against, reading
-// the same file's lines once.
+// a name prefix, purging and deleting one warrior (each keeping the old roster for undo),
+// a warrior's sightings, an import and an undo, on generated rosters of 10,000, 100,000
+// and 1,000,000 records; and, as the floor they are measured against, reading the same
+// file's lines once.
 //
 // It runs in a temporary folder of its own, which it removes at the end. Every purge and
 // delete starts from the generated file; the copy is made outside the timed part.
@@ -17,8 +18,11 @@
 
 #include "base/text_io.h"
 #include "roster/roster_file.h"
+#include "roster/roster_import.h"
 #include "roster/roster_load.h"
 #include "roster/roster_record.h"
+#include "roster/roster_undo.h"
+#include "roster/sightings.h"
 
 namespace {
 
@@ -160,6 +164,59 @@ void delete_one_warrior(benchmark::State& state) {
     set_records_per_second(state);
 }
 
+// The sightings of one warrior: one pass over the file, his records copied out.
+void sightings_of_one_warrior(benchmark::State& state) {
+    use_roster(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        result_of<std::vector<roster_entry>> read = read_sightings("30", "17");
+        benchmark::DoNotOptimize(read);
+    }
+    set_records_per_second(state);
+}
+
+// Importing a friend's roster of 10,000 records, nearly all of them new, into the roster:
+// both files read and scanned, the roster kept for undo, the whole roster rewritten.
+void import_ten_thousand(benchmark::State& state) {
+    std::filesystem::copy_file(generated_roster(10'000), "friend.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+    for (auto _ : state) {
+        state.PauseTiming();
+        use_roster(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        if (!import_roster("friend.dat"))
+            state.SkipWithError("tqd.dat could not be rewritten");
+    }
+    set_records_per_second(state);
+}
+
+// Working out the import of a copy of the roster itself, where every record is found in
+// the roster and compared field by field: the most an import's counting can cost.
+void plan_import_of_a_copy(benchmark::State& state) {
+    use_roster(static_cast<int>(state.range(0)));
+    std::filesystem::copy_file(generated_roster(static_cast<int>(state.range(0))), "copy.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+    for (auto _ : state) {
+        result_of<import_counts> planned = plan_import("copy.dat");
+        if (!planned || planned.value().added() != 0)
+            state.SkipWithError("the copy was not found in the roster");
+    }
+    set_records_per_second(state);
+}
+
+// Undoing a purge: both files read whole and compared, the old roster written back.
+void undo_a_purge(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        use_roster(static_cast<int>(state.range(0)));
+        if (!purge_roster())
+            state.SkipWithError("tqd.dat could not be rewritten");
+        state.ResumeTiming();
+        if (!undo_roster_change(added_records::dropped))
+            state.SkipWithError("the purge could not be undone");
+    }
+    set_records_per_second(state);
+}
+
 void roster_sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
     benchmark->UseRealTime();
@@ -171,6 +228,10 @@ BENCHMARK(load_everything)->Apply(roster_sizes);
 BENCHMARK(load_name_prefix)->Apply(roster_sizes);
 BENCHMARK(purge)->Apply(roster_sizes);
 BENCHMARK(delete_one_warrior)->Apply(roster_sizes);
+BENCHMARK(sightings_of_one_warrior)->Apply(roster_sizes);
+BENCHMARK(import_ten_thousand)->Apply(roster_sizes);
+BENCHMARK(plan_import_of_a_copy)->Apply(roster_sizes);
+BENCHMARK(undo_a_purge)->Apply(roster_sizes);
 
 } // namespace
 

@@ -60,5 +60,13 @@ inline constexpr callback_entry callback_table[] = {
     {"close_view", close_view},
     {"answer_save", answer_save},
     {"close_warrior", close_warrior},
+    // A warrior's sightings, the import of another roster file, and the undo of the last
+    // rewrite of tqd.dat.
+    {"show_sightings", show_sightings},
+    {"done_sightings", done_sightings},
+    {"ask_import", ask_import},
+    {"import_answer", import_answer},
+    {"undo_roster", undo_roster},
+    {"undo_answer", undo_answer},
 };
 inline constexpr int callback_count = static_cast<int>(std::size(callback_table));

@@ -14,6 +14,7 @@
 #include "base/game_folder.h"
 #include "base/status_line.h"
 #include "roster/roster_file.h"
+#include "roster/undo_window.h"
 #include "tables/game_tables.h"
 #include "warrior/file_name.h"
 
@@ -42,6 +43,7 @@ std::optional<int> start_program() {
         report_error(1, "Error 100 - No mem for TQ_WINDOW");
     ui_set_window_title_utf8(app.main_window, main_window_title());
     set_status_window(app.main_window);
+    watch_roster_undo(app.main_window);
     ui_show_window(app.main_window);
     return std::nullopt;
 }

@@ -56,3 +56,6 @@ void build_listing();
 // The action of the listing table's column heads: sorts the rows by the column clicked,
 // turning the order round on a second click of the same head.
 int sort_listing(ui_object* table, ui_event* event, int code);
+// The action of Enter or a double click on a row of the listing table: the warrior's
+// sightings (sightings_window.h).
+int show_row_sightings(ui_object* table, ui_event* event, int code);

@@ -1,7 +1,7 @@
 // The listing window: a fresh LIST_WINDOW with the listed warriors in a table that sorts
-// by its column heads, the summary of the load beside it with a bar for each share, and
-// on its second page the listing text in LIST_TEXT, in the fixed-pitch font so that the
-// columns line up.
+// by its column heads and opens a warrior's sightings on Enter or a double click, the summary of
+// the load beside it with a bar for each share, and on its second page the listing text in
+// LIST_TEXT, in the fixed-pitch font so that the columns line up.
 //
 // Each listing window shares the roster's entries it shows, which are never changed: a
 // later search, listing or purge gives the roster new ones, and changes nothing in a
@@ -19,6 +19,7 @@
 #include "roster/listing_table.h"
 #include "roster/roster_names.h"
 #include "roster/roster_state.h"
+#include "roster/sightings_window.h"
 
 // One line of a share table: the group, its share as "66%", and the share alone for the
 // bar.
@@ -44,13 +45,18 @@ struct shown_listing {
 
 namespace {
 
+// The place in the roster's order of the entry shown in the row.
+std::size_t entry_at(const shown_listing& shown, std::size_t row) {
+    return shown.order.empty() ? row : shown.order[row];
+}
+
 std::string_view warrior_cell(const void* rows, int row, int column) {
     const auto* shown = static_cast<const shown_listing*>(rows);
     const auto at = static_cast<std::size_t>(row);
     const roster_entries& entries = shown->text.entries;
     if (at >= entries.size())
         return {};
-    return listing_cell(entries, shown->order.empty() ? at : shown->order[at], column);
+    return listing_cell(entries, entry_at(*shown, at), column);
 }
 
 std::string_view listing_line(const void* lines, std::size_t index, std::string& room) {
@@ -108,6 +114,7 @@ void show_table(ui_window* window, shown_listing& shown, const loaded_roster& li
     if (ui_object* table = ui_find_field(window, list_table_field)) {
         ui_set_table_rows(table, &shown, table_size(shown.text.entries.size()), warrior_cell);
         ui_set_table_action(table, sort_listing);
+        ui_set_table_row_action(table, show_row_sightings);
     }
     show_share_table(window, list_style_shares_field, shown.style_shares);
     show_share_table(window, list_hand_shares_field, shown.hand_shares);
@@ -154,6 +161,28 @@ void build_listing() {
     move_past_last_entry();
 }
 
+namespace {
+
+// What the listing window of the table shows; null for a window that shows none.
+shown_listing* listing_of(const ui_object* table) {
+    auto found = roster_screen.listings.find(ui_parent_window(table));
+    return found == roster_screen.listings.end() ? nullptr : found->second.get();
+}
+
+} // namespace
+
+int show_row_sightings(ui_object* table, ui_event*, int code) {
+    const shown_listing* shown = listing_of(table);
+    const int row = ui_table_activated_row(table);
+    if (code != EVENT_SELECT || shown == nullptr || row < 0 ||
+        static_cast<std::size_t>(row) >= shown->text.entries.size())
+        return code;
+    const roster_entry_view entry =
+        shown->text.entries[entry_at(*shown, static_cast<std::size_t>(row))];
+    open_sightings(std::string(entry.name), std::string(entry.arena), std::string(entry.id));
+    return code;
+}
+
 int sort_listing(ui_object* table, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
@@ -162,8 +191,18 @@ int sort_listing(ui_object* table, ui_event*, int code) {
     if (found == roster_screen.listings.end() || column < 0)
         return code;
     shown_listing& shown = *found->second;
-    // A second click on the same head turns the order round.
-    shown.descending = column == shown.sorted_column && !shown.descending;
+    // A second click on the same head turns the order round; the keys name the order.
+    switch (ui_table_asked_order(table)) {
+    case ui_table_order::rising:
+        shown.descending = false;
+        break;
+    case ui_table_order::falling:
+        shown.descending = true;
+        break;
+    case ui_table_order::turned:
+        shown.descending = column == shown.sorted_column && !shown.descending;
+        break;
+    }
     shown.sorted_column = column;
     shown.order = listing_order(shown.text.entries, column, shown.descending);
     ui_table_rows_changed(table, column, shown.descending);

@@ -1,4 +1,5 @@
-// The modes of the warrior record window; roster_state.h holds the current one.
+// The modes of the warrior record window and of the file-name window; roster_state.h
+// holds the current ones.
 #pragma once
 
 // What the warrior record window is doing; mode_idle at start-up. The numbers are
@@ -10,4 +11,13 @@ enum warrior_window_mode {
     mode_list_criteria = 3, // the window takes the criteria of a listing
     mode_listing = 5,       // the listing window is shown
     mode_browse = 6,        // the window shows current_entry of the roster
+};
+
+// What the file-name window ASK_WINDOW was opened for; ask_nothing at start-up. The
+// numbers of print and export are the ones the file-name window has always had.
+enum ask_window_mode {
+    ask_nothing = 0,
+    ask_print_listing = 1, // print the listing to a text file
+    ask_export_roster = 2, // export the listed warriors as a roster file
+    ask_import_roster = 3, // import another roster file into tqd.dat
 };

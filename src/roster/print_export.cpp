@@ -56,6 +56,7 @@ constexpr own_file own_files[] = {
     {"stylesk.dat", "one of the game's tables"},
     {"info.dat", "the info text"},
     {"tempfile", "the copy a delete reads the roster from, removed at the next start"},
+    {"tqd.undo", "the roster kept to undo its last rewrite"},
     {"tq.lck", "the lock of the game folder on Windows"},
 };
 

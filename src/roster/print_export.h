@@ -37,9 +37,9 @@ result export_roster(const std::string& path);
 
 // Why the file at `path` may not be printed or exported to: it is one of the game
 // folder's own files (the roster, TQ.DAT, the four game tables, info.dat, the roster's
-// copy "tempfile", the lock file), reached by any name; or it lies in `warriors`, where
-// every file is a warrior's; or it has the name of the program's temporary files, which
-// the next start removes. Nothing when it may.
+// copy "tempfile", the roster kept for undo, the lock file), reached by any name; or it lies in
+// `warriors`, where every file is a warrior's; or it has the name of the program's temporary files,
+// which the next start removes. Nothing when it may.
 std::optional<std::string> refused_target(const std::string& path);
 // Whether a file stands at `path` that a print or an export would replace (a folder
 // does not count: writing there fails).

@@ -20,6 +20,7 @@
 #include "roster/roster_names.h"
 #include "roster/roster_record.h"
 #include "roster/roster_state.h"
+#include "roster/undo_window.h"
 #include "roster/warrior_window.h"
 
 namespace {
@@ -134,6 +135,7 @@ void delete_shown() {
                              "Nothing was deleted: press Delete again once the game folder "
                              "can be written.");
         ui_set_busy_cursor(false);
+        show_undo_state();
         // A warrior who is still in the file stays on the screen.
         if (!deleted)
             return;
@@ -185,6 +187,7 @@ int run_purge(ui_object*, ui_event*, int code) {
     ui_set_busy_cursor(true);
     const result_of<purge_counts> purged = purge_roster();
     ui_set_busy_cursor(false);
+    show_undo_state();
     if (!report_if_failed(purged.status(),
                           "Nothing was purged: press Purge duplicates again once tqd.dat can be "
                           "read and the game folder written."))

@@ -3,7 +3,8 @@
 //
 // delete_from_file and purge_roster write the whole new roster into one temporary file
 // beside tqd.dat and rename it over tqd.dat only when it is complete (replace_file), so a
-// failure part way leaves the old roster exactly as it was. Emptying tqd.dat and
+// failure part way leaves the old roster exactly as it was; the old roster is kept for
+// undo first (roster_undo.h). Emptying tqd.dat and
 // appending the records one by one would write the same bytes, but would lose the
 // roster when the program or the disk failed on the way.
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "roster/roster_index.h"
 #include "roster/roster_load.h"
 #include "roster/roster_record.h"
+#include "roster/roster_undo.h"
 
 namespace {
 
@@ -79,15 +81,20 @@ class record_writer {
     long long written = 0;
 };
 
-// Writes the new roster whole through replace_file: the version line, then the records
-// that `add_records` gives the writer. A failure says that tqd.dat stayed as it was, and
+// Writes the new roster whole through the safe rewrite, keeping the old one for undo as
+// `what` ("the purge"): the version line, then the records that `add_records` gives the
+// writer. `records_before` is the old roster's count of records, which `add_records` may
+// still be counting as it reads them. A failure says that tqd.dat stayed as it was, and
 // which step of the rewrite failed.
-result rewrite_roster_file(const std::function<void(record_writer&)>& add_records) {
-    return replace_file(roster_file_name, roster_rewriter, [&](std::ostream& out) {
-        record_writer writer(out);
-        add_records(writer);
-        return writer.finish();
-    });
+result rewrite_roster_file(std::string what, const long long& records_before,
+                           const std::function<void(record_writer&)>& add_records) {
+    return rewrite_roster_keeping_undo(
+        roster_rewriter, [&](std::ostream& out, roster_change& change) {
+            record_writer writer(out);
+            add_records(writer);
+            change = {std::move(what), records_before, writer.records()};
+            return writer.finish();
+        });
 }
 
 // How many of team, handed, tactic and note hold something: of two records of one
@@ -133,10 +140,7 @@ result append_entry(const roster_entry& entry) {
     // Code 0: the player can mend the folder and try again, the warrior still typed.
     return append_to_file(roster_file_name, roster_appender, [&entry](std::string_view last_line) {
         std::string bytes;
-        // A file edited by hand may lack its last line end: the record would join that line.
-        if (!last_line.empty() && !last_line.ends_with('\n'))
-            bytes += platform_line_end;
-        append_record(bytes, entry, is_skipped_version_line(last_line));
+        append_records_after(bytes, last_line, {entry});
         return bytes;
     });
 }
@@ -150,10 +154,14 @@ result delete_from_file(const roster_entry& entry) {
     if (result copied = copy_file(roster_file_name, roster_copy_name, roster_copier, bytes);
         !copied)
         return copied;
-    result rewritten = rewrite_roster_file([&](record_writer& writer) {
+    const std::string what =
+        "the delete of " + entry.name + ", arena " + entry.arena + ", ID " + entry.id;
+    long long records_read = 0;
+    result rewritten = rewrite_roster_file(what, records_read, [&](record_writer& writer) {
         record_scan scan(bytes);
         roster_store::record_places places;
         while (scan.next(places)) {
+            ++records_read;
             const roster_entry_view record = texts_of_record(bytes.room(), places);
             // Records with an empty name are never written, so they go as well.
             const bool of_warrior = record.id == entry.id && record.arena == entry.arena;
@@ -179,7 +187,8 @@ result_of<purge_counts> purge_roster() {
     if (everything.entries.empty())
         return purge_counts{};
     long long records_written = 0;
-    result rewritten = rewrite_roster_file([&](record_writer& writer) {
+    const long long records = everything.total_count;
+    result rewritten = rewrite_roster_file("the purge", records, [&](record_writer& writer) {
         // One walk along the roster in its order: each run of equal numbers is purged of
         // its duplicates as it ends, and its records go to the writer.
         std::vector<roster_entry_view> run;

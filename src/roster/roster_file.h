@@ -2,7 +2,8 @@
 // purging duplicates. One record is read and written by roster_record.h, and the file
 // loaded with criteria by roster_load.h.
 //
-// The file is never held open: each operation opens it, does its work and closes it.
+// The file is never held open: each operation opens it, does its work and closes it. An
+// import of another roster file is roster_import.h's, an undo of a rewrite roster_undo.h's.
 // Files are opened in binary mode; reading takes LF and CR LF as line ends, writing puts
 // the platform's line end. The whole-file rewrites (delete and purge) go through a
 // temporary file that replaces tqd.dat only when it is complete, so a failure part way
@@ -24,8 +25,9 @@ inline constexpr const char* roster_copy_name = "tempfile";
 // written whole is cut off again and fails with code 0.
 result append_entry(const roster_entry& entry);
 // Rewrites tqd.dat without the records whose id and arena texts equal the entry's, and
-// without records that have an empty name. Fails with code 0, tqd.dat unchanged, when
-// the copy "tempfile" cannot be made or tqd.dat cannot be rewritten.
+// without records that have an empty name, keeping the old roster for undo
+// (roster_undo.h). Fails with code 0, tqd.dat unchanged, when the copy "tempfile" or the
+// kept copy cannot be made or tqd.dat cannot be rewritten.
 result delete_from_file(const roster_entry& entry);
 // What a purge did: how many records it dropped (duplicates, and records without a
 // name) and how many it kept.
@@ -33,7 +35,8 @@ struct purge_counts {
     long long removed = 0;
     long long remaining = 0;
 };
-// Rewrites tqd.dat sorted, with one record per arena and ID text, and empties the roster.
-// Fails with code 0, tqd.dat unchanged, when it cannot be read or rewritten; an empty
-// roster file is left as it is.
+// Rewrites tqd.dat sorted, with one record per arena and ID text, keeping the old roster
+// for undo, and empties the roster. Fails with code 0, tqd.dat unchanged, when it cannot
+// be read or rewritten or the old roster cannot be kept; an empty roster file is left as
+// it is.
 result_of<purge_counts> purge_roster();

@@ -156,6 +156,8 @@ bool record_scan::next(record_places& places) {
         places[place] = line.begin;
     // The end of the file may come anywhere inside a record: it ends the record, and the
     // lines not reached are empty.
+    whole_ = false;
+    lines_ = place;
     if (place <= line_7) {
         for (; place <= note_end; ++place)
             places[place] = bytes.size;
@@ -163,7 +165,12 @@ bool record_scan::next(record_places& places) {
     }
     places[note_start] = at;
     std::size_t written = at;
-    while (next_line(line) && !is_end_line(text_of(b, line))) {
+    while (next_line(line)) {
+        ++lines_;
+        if (is_end_line(text_of(b, line))) {
+            whole_ = true;
+            break;
+        }
         // A line that ends with its LF alone where the note has reached stays as it is;
         // any other is moved down to follow the note, with "\n" after it. A last line
         // without a line end (a file cut short) still gets one, so every note read from a
@@ -180,6 +187,19 @@ bool record_scan::next(record_places& places) {
     }
     places[note_end] = written;
     return true;
+}
+
+std::size_t lines_of_cut_record(std::string_view bytes) {
+    byte_buffer copy;
+    copy.reserve(bytes.size() + 1);
+    std::memcpy(copy.data.get(), bytes.data(), bytes.size());
+    copy.size = bytes.size();
+    record_scan scan(copy);
+    record_places places;
+    bool any = false;
+    while (scan.next(places))
+        any = true;
+    return any && !scan.whole() ? scan.lines() : 0;
 }
 
 roster_entry_view texts_of_record(std::string_view bytes, const record_places& places) {

@@ -32,6 +32,11 @@ class record_scan {
     explicit record_scan(byte_buffer& read) : bytes(read) {}
     // The next record; false when none begins before the end.
     bool next(roster_store::record_places& places);
+    // Whether the record `next` gave last ended with its end line, not cut short by the
+    // end of the file, and how many of its lines there were (its version line not
+    // counted).
+    bool whole() const { return whole_; }
+    std::size_t lines() const { return lines_; }
 
     struct line_span;
 
@@ -45,7 +50,13 @@ class record_scan {
     // most lines of a roster are a few bytes long.
     std::size_t block_base = SIZE_MAX;
     std::uint64_t block_feeds = 0;
+    bool whole_ = false;
+    std::size_t lines_ = 0;
 };
+
+// How many lines the last record of the bytes has when the end of the file cuts it short
+// (record_scan::lines), 0 when it ends with its end line or there is none.
+std::size_t lines_of_cut_record(std::string_view bytes);
 
 // A record's eleven texts, or one of them, cut from its lines: a line without its line
 // end (every CR before it included), lines 2 and 4 split into words.

@@ -243,6 +243,36 @@ void append_record(std::string& out, const roster_entry_view& entry, bool after_
     append_line(out, end_mark);
 }
 
+void append_records_after(std::string& out, std::string_view last_line,
+                          const std::vector<roster_entry_view>& entries,
+                          std::size_t cut_record_lines) {
+    if (entries.empty())
+        return;
+    // A file edited by hand may lack its last line end: the record would join that line.
+    if (!last_line.empty() && !last_line.ends_with('\n'))
+        out += platform_line_end;
+    bool after_version_line = is_skipped_version_line(last_line);
+    if (cut_record_lines > 0) {
+        // Lines 1 to 7 are the fields; from there on a note, which the end line ends.
+        for (std::size_t line = cut_record_lines; line < 7; ++line)
+            out += platform_line_end;
+        append_line(out, end_mark);
+        after_version_line = false;
+    }
+    for (const roster_entry_view& entry : entries) {
+        append_record(out, entry, after_version_line);
+        // Every record ends with its end line, which is no version line.
+        after_version_line = false;
+    }
+}
+
+std::string_view last_line_of(std::string_view bytes) {
+    if (bytes.size() < 2)
+        return bytes;
+    const std::size_t end = bytes.rfind('\n', bytes.size() - 2);
+    return end == std::string_view::npos ? bytes : bytes.substr(end + 1);
+}
+
 void write_record(std::ostream& file, const roster_entry_view& entry, bool after_version_line) {
     std::string out;
     out.reserve(entry.name.size() + entry.id.size() + entry.arena.size() + entry.size.size() +

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "roster/roster.h"
 
@@ -29,6 +30,22 @@ void append_record(std::string& out, const roster_entry_view& entry);
 void append_record(std::string& out, const roster_entry_view& entry, bool after_version_line);
 void write_record(std::ostream& file, const roster_entry_view& entry,
                   bool after_version_line = false);
+// Appends to `out` what adds the entries at the end of a roster file whose last line is
+// `last_line` (its line end included; empty for an empty file), as append_entry adds
+// one: a line end first when that line has none (a file edited by hand may lack it),
+// then the records, the first without a version line before it when the file's last line
+// is one the reader skips. Every entry given is written, whatever its name.
+//
+// When the file's last record is cut short after `cut_record_lines` lines (a file cut by
+// a failure), it is ended first, with empty lines for the fields it lacks and its end
+// line, so that it reads as it did and the records added after it are not taken for
+// its missing lines.
+void append_records_after(std::string& out, std::string_view last_line,
+                          const std::vector<roster_entry_view>& entries,
+                          std::size_t cut_record_lines = 0);
+// The last line of the bytes as append_records_after takes it: the bytes after the line
+// end before the last one, the last line end included.
+std::string_view last_line_of(std::string_view bytes);
 // Writes the version line "3.3" (the whole-file rewrites and the export put it first).
 void write_version_line(std::ostream& file);
 void append_version_line(std::string& out);

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
@@ -492,11 +494,12 @@ bool ui_send_keys(ui_window* window, ui_object* field, std::string_view keys,
         if (press.key == Qt::Key_F4 && press.modifiers == Qt::AltModifier) {
             top->close();
         } else {
-            // After Tab the keys go on to the field that took the input focus.
+            // After Tab, or a letter that chose a page or a field, the keys go on to the
+            // field that took the input focus.
             QWidget* focus = QApplication::focusWidget();
-            send_key(field != nullptr && focus != nullptr && focus->window() == top ? focus
-                                                                                    : target,
-                     press);
+            if (focus == nullptr || focus->window() != top)
+                focus = field == nullptr ? top->focusWidget() : nullptr;
+            send_key(focus != nullptr ? focus : target, press);
         }
         ui_run_pending();
         if (end_code)
@@ -527,6 +530,141 @@ bool ui_click_table_head(ui_object* table, int column) {
     return true;
 }
 
+bool ui_click_text_line(ui_object* field, std::size_t line) {
+    auto* view = field == nullptr ? nullptr : dynamic_cast<toolkit::text_view*>(field->widget);
+    if (view == nullptr || line >= view->line_count())
+        return false;
+    view->scroll_to_line(line);
+    const QPointF at = QRectF(view->character_rect(line, 0)).center();
+    const QPointF global = view->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QApplication::sendEvent(view->viewport(), &release);
+    ui_run_pending();
+    return true;
+}
+
+bool ui_double_click_table_row(ui_object* table, int row) {
+    auto* view = table == nullptr ? nullptr : qobject_cast<QTableView*>(table->widget);
+    if (view == nullptr || row < 0 || row >= view->model()->rowCount())
+        return false;
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    const QRect cell = view->visualRect(index);
+    const QPointF at = cell.center();
+    const QPointF global = view->viewport()->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &click);
+    }
+    ui_run_pending();
+    return true;
+}
+
+namespace {
+
+QAccessibleTextInterface* reader_text_of(const ui_object* field) {
+    if (field == nullptr || field->widget == nullptr)
+        return nullptr;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field->widget);
+    return reader != nullptr ? reader->textInterface() : nullptr;
+}
+
+} // namespace
+
+ui_reader_line ui_reader_line_at(const ui_object* field, int offset) {
+    ui_reader_line found;
+    if (QAccessibleTextInterface* text = reader_text_of(field))
+        found.text = text->textAtOffset(offset, QAccessible::LineBoundary, &found.start, &found.end)
+                         .toStdString();
+    return found;
+}
+
+int ui_reader_caret(const ui_object* field) {
+    QAccessibleTextInterface* text = reader_text_of(field);
+    return text != nullptr ? text->cursorPosition() : -1;
+}
+
+std::string ui_table_cell_spoken(const ui_object* table, int row, int column) {
+    auto* view = table == nullptr ? nullptr : qobject_cast<QTableView*>(table->widget);
+    if (view == nullptr)
+        return {};
+    const QModelIndex index = view->model()->index(row, column);
+    return index.isValid() ? index.data(Qt::AccessibleTextRole).toString().toStdString()
+                           : std::string();
+}
+
+std::optional<double> ui_share_bar_contrast(const ui_object* field) {
+    if (field == nullptr || field->widget == nullptr)
+        return std::nullopt;
+    const bool table_bars = qobject_cast<QTableView*>(field->widget) != nullptr &&
+                            field->widget->property("barColumn").toInt() > 0;
+    if (!table_bars && !field->widget->property("shareBar").toBool())
+        return std::nullopt;
+    return toolkit::share_bar_contrast(field->widget);
+}
+
+namespace {
+
+// A scheme's colours: window, text on it, fields, text in them, highlight, and the mid
+// tone of frames.
+struct scheme_colours {
+    QColor window, window_text, base, text, highlight, mid;
+};
+
+QPalette palette_of(const scheme_colours& colours) {
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, colours.window);
+    palette.setColor(QPalette::WindowText, colours.window_text);
+    palette.setColor(QPalette::Button, colours.window);
+    palette.setColor(QPalette::ButtonText, colours.window_text);
+    palette.setColor(QPalette::Base, colours.base);
+    palette.setColor(QPalette::AlternateBase, colours.window);
+    palette.setColor(QPalette::Text, colours.text);
+    palette.setColor(QPalette::ToolTipBase, colours.window);
+    palette.setColor(QPalette::ToolTipText, colours.window_text);
+    palette.setColor(QPalette::Highlight, colours.highlight);
+    palette.setColor(QPalette::HighlightedText, colours.base);
+    palette.setColor(QPalette::Mid, colours.mid);
+    return palette;
+}
+
+} // namespace
+
+void ui_use_colour_scheme(ui_colour_scheme scheme) {
+    switch (scheme) {
+    case ui_colour_scheme::standard:
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        break;
+    case ui_colour_scheme::light:
+        QApplication::setPalette(palette_of({{239, 240, 241},
+                                             {35, 38, 41},
+                                             {252, 252, 252},
+                                             {35, 38, 41},
+                                             {61, 174, 233},
+                                             {188, 190, 191}}));
+        break;
+    case ui_colour_scheme::dark:
+        // A deep blue highlight on dark grey, as dark desktops often set it: the hardest
+        // ground for a bar drawn in the highlight.
+        QApplication::setPalette(palette_of({{0x35, 0x35, 0x35},
+                                             {0xee, 0xee, 0xec},
+                                             {0x2d, 0x2d, 0x2d},
+                                             {0xee, 0xee, 0xec},
+                                             {0x15, 0x53, 0x9e},
+                                             {0x24, 0x24, 0x24}}));
+        break;
+    }
+    // The windows take the colours as they handle the change.
+    ui_run_pending();
+}
+
 std::string ui_clipboard_text() {
     return QGuiApplication::clipboard()->text().toStdString();
 }
@@ -539,4 +677,27 @@ bool ui_line_on_screen(ui_object* field, std::string_view text) {
         if (line == wanted)
             return true;
     return false;
+}
+
+bool ui_reads_as_text(const ui_object* field) {
+    auto* edit = field == nullptr ? nullptr : qobject_cast<QLineEdit*>(field->widget);
+    return edit != nullptr && edit->isReadOnly() &&
+           edit->palette().color(QPalette::Base) ==
+               edit->window()->palette().color(QPalette::Window);
+}
+
+std::vector<std::string> ui_tab_order(ui_window* window) {
+    std::vector<std::string> order;
+    if (!toolkit::alive(window))
+        return order;
+    QWidget* top = window->widget;
+    // A round that never comes back to the window is cut after as many steps as it has
+    // widgets.
+    const qsizetype steps = top->findChildren<QWidget*>().size() + 1;
+    QWidget* next = top->nextInFocusChain();
+    for (qsizetype step = 0; next != top && step < steps; ++step, next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && !next->objectName().isEmpty() &&
+            !next->objectName().startsWith(QStringLiteral("qt_")))
+            order.push_back(next->objectName().toStdString());
+    return order;
 }

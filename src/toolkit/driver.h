@@ -78,6 +78,34 @@ bool ui_send_keys(ui_window* window, ui_object* field, std::string_view keys, st
 // Clicks the head of the table's column (from 0) as a person does to sort it. False when
 // the field is no table, the column does not exist, or the table is not on the screen.
 bool ui_click_table_head(ui_object* table, int column);
+// Clicks line `line` (from 0) of a read-only text view, scrolled into sight first, as a
+// person clicks it with the mouse. False when the field is no such view or has no such
+// line.
+bool ui_click_text_line(ui_object* field, std::size_t line);
+// What a screen reader's text interface gives of the field: the line that holds the
+// offset, its line end included, with where it starts and ends; and the caret's offset.
+struct ui_reader_line {
+    std::string text;
+    int start = -1;
+    int end = -1;
+};
+ui_reader_line ui_reader_line_at(const ui_object* field, int offset);
+int ui_reader_caret(const ui_object* field);
+// Double-clicks the row (from 0, in the order shown) of the table as a person does. False
+// when the field is no table or has no such row.
+bool ui_double_click_table_row(ui_object* table, int row);
+// What a screen reader reads for a cell of the table (its text, and "changed" after a
+// marked one); empty for a cell that is not there.
+std::string ui_table_cell_spoken(const ui_object* table, int row, int column);
+// The contrast (1 to 21) of the bars of a share bar label, or of a table's bar column,
+// against their trough in the colours the field has now; nothing for a field without
+// bars.
+std::optional<double> ui_share_bar_contrast(const ui_object* field);
+// Gives every window the colours of a scheme, as a desktop set to one gives them: the
+// window style's own, a common light desktop scheme (whose highlight is pale), or a dark
+// one as dark desktops set it (a deep blue highlight on dark grey, nearly lost).
+enum class ui_colour_scheme { standard, light, dark };
+void ui_use_colour_scheme(ui_colour_scheme scheme);
 // The text the clipboard holds.
 std::string ui_clipboard_text();
 // Whether one of the lines of the field's text now on the screen is `text` exactly. For a
@@ -90,10 +118,18 @@ std::string ui_accessible_name(const ui_object* field);
 // The string IDs of the window's fields that take input or show a text to read: one-
 // and multi-line texts, lists, tables, combo boxes, dates, times and scroll bars.
 std::vector<std::string> ui_field_ids(ui_window* window);
+// The string IDs of the window's fields and buttons in the order Tab goes through them,
+// from the window on until Tab comes back to it: a field out of that round is out of
+// the keyboard's reach.
+std::vector<std::string> ui_tab_order(ui_window* window);
 // The mnemonic letters (lower case) of the window's buttons, labels of fields, group
 // titles and tab titles, one for each that has one, in the order the window file gives
 // them.
 std::vector<char> ui_mnemonics(ui_window* window);
+
+// Whether the field reads as text on its window rather than as a field to type into: a
+// read-only field on the window's own ground.
+bool ui_reads_as_text(const ui_object* field);
 
 // Handles every pending event until the loop waits for input. Once the loop has ended
 // (exit event handled, or no window left) nothing more is handled.

@@ -4,16 +4,21 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QLabel>
 #include <QList>
 #include <QListWidgetItem>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class QLineEdit;
 class QUiLoader;
+class QPainter;
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +87,15 @@ void use_text_views(QWidget* window);
 void prepare_tables(ui_window* window);
 // A table's rows in the order shown, one line each, the cells separated by a tab.
 QString table_text(QWidget* widget);
+// The one drawing of a share bar (share_bar.cpp): `share` (0 to 100) of the trough in
+// the cell, in a colour that stands out from the trough by 3:1 or more.
+void paint_share_bar(QPainter& painter, const QRect& cell, int share, const QPalette& palette);
+// The contrast of two colours, from 1 (the same) to 21 (black and white).
+double contrast(const QColor& a, const QColor& b);
+// The contrast of a bar drawn in the widget's colours against its trough.
+std::optional<double> share_bar_contrast(const QWidget* widget);
+// Lets the labels marked `shareBar` of a window just loaded draw their bars.
+void prepare_share_bars(QWidget* window);
 
 // The loader of every window (start.cpp).
 QUiLoader& window_loader();
@@ -94,6 +108,8 @@ void prepare_presentation(QWidget* window);
 // A label's text: set, and read whole, also where the label shows it elided.
 void set_label_text(QLabel* label, const QString& text);
 QString label_text(const QLabel* label);
+// Draws a read-only one-line field on its window's ground, in the scheme of the moment.
+void show_as_figure(QLineEdit* field);
 // Widens a window not yet shown so that its title bar shows the title whole.
 void fit_to_title(QWidget* window);
 // Makes a field with the property `columns` that many characters of its font wide.
@@ -112,6 +128,17 @@ void remember_shown_windows();
 void keep_framed_on_screen(QWidget* widget);
 // Removes the folder of ui_use_temporary_settings, if there is one.
 void remove_temporary_settings();
+
+class text_view;
+// What a screen reader is given (accessible.cpp): offer_to_readers once the display is
+// open; watch_for_readers for each window loaded, so that its name follows its title; the
+// announcements of a label's new text (the text it had before given) and of where the
+// keyboard and the selection are in a text view. Each does nothing while no reader
+// listens.
+void offer_to_readers();
+void watch_for_readers(QWidget* window);
+void announce_label_text(QLabel* label, const QString& before);
+void announce_text_cursor(text_view* view);
 
 // Whether the exit event has been handled; the loop then ends with EVENT_EXIT.
 bool exit_handled();

@@ -12,6 +12,8 @@
 //   elide (bool, on a label)          the label never widens its window: a text longer
 //                                     than its width ends in "...", and its tooltip
 //                                     then holds the whole text.
+// A read-only one-line field (a figure the program works out) is drawn on the window's
+// ground, so it never looks like a field to type into.
 // (closeCallback, on a window, names the action run when it is closed: windows.cpp.)
 // A window opens wide enough for the title bar to show its title whole (placement.cpp).
 // The button marked `default` is pressed by Enter, as in a dialog; the default button's
@@ -28,6 +30,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -130,10 +134,15 @@ bool is_eliding(const QObject* object) {
 class key_watcher : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && qobject_cast<QTabBar*>(watched) != nullptr)
+            return choose_page(static_cast<QTabBar*>(watched), event);
         if (event->type() == QEvent::FocusIn && watched->isWidgetType())
             show_default_for(static_cast<QWidget*>(watched));
         if (event->type() == QEvent::Resize && is_eliding(watched))
             elide_label(static_cast<QLabel*>(watched));
+        if (event->type() == QEvent::PaletteChange)
+            if (auto* figure = qobject_cast<QLineEdit*>(watched); figure && figure->isReadOnly())
+                toolkit::show_as_figure(figure);
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return QObject::eventFilter(watched, event);
         auto* widget = static_cast<QWidget*>(watched);
@@ -161,6 +170,25 @@ class key_watcher : public QObject {
     }
 
   private:
+    // A page chosen by its Alt letter is chosen to be worked in: the input focus goes to
+    // its first field, as Alt and a label's letter move into the field it names.
+    static bool choose_page(QTabBar* bar, QEvent* event) {
+        const bool chosen = static_cast<QObject*>(bar)->event(event);
+        auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
+        QWidget* page = tabs != nullptr ? tabs->currentWidget() : nullptr;
+        if (page == nullptr)
+            return chosen;
+        for (QWidget* next = bar->nextInFocusChain(); next != bar;
+             next = next->nextInFocusChain()) {
+            if (page->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+                next->isVisibleTo(page) && next->isEnabled()) {
+                next->setFocus(Qt::ShortcutFocusReason);
+                break;
+            }
+        }
+        return chosen;
+    }
+
     // Alt with a letter that no label or button of the window has as its mnemonic
     // reaches the field as a key press with the letter as its text; a text field would
     // type it. It is a command that found nothing to do, so it types nothing. (AltGr,
@@ -259,16 +287,31 @@ void fit_to_title(QWidget* window) {
 }
 
 void set_label_text(QLabel* label, const QString& text) {
+    const QString before = label_text(label);
     if (!is_eliding(label)) {
         label->setText(text);
-        return;
+    } else {
+        label->setProperty(whole_text_property, text);
+        elide_label(label);
     }
-    label->setProperty(whole_text_property, text);
-    elide_label(label);
+    announce_label_text(label, before);
 }
 
 QString label_text(const QLabel* label) {
     return is_eliding(label) ? label->property(whole_text_property).toString() : label->text();
+}
+
+void show_as_figure(QLineEdit* field) {
+    // On the ground of what holds it, as the labels beside it are: a figure the program
+    // works out does not look like a field to type into, in a light scheme or a dark one.
+    // Called again whenever its colours change, as a new scheme changes them.
+    const QWidget* holder = field->parentWidget() != nullptr ? field->parentWidget() : field;
+    const QColor ground = holder->palette().color(QPalette::Window);
+    if (field->palette().color(QPalette::Base) == ground)
+        return;
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, ground);
+    field->setPalette(palette);
 }
 
 void prepare_presentation(QWidget* window) {
@@ -279,6 +322,8 @@ void prepare_presentation(QWidget* window) {
     for (QWidget* child : window->findChildren<QWidget*>()) {
         child->installEventFilter(keys());
         fit_to_columns(child);
+        if (auto* figure = qobject_cast<QLineEdit*>(child); figure && figure->isReadOnly())
+            show_as_figure(figure);
         if (auto* label = qobject_cast<QLabel*>(child); label != nullptr && is_eliding(label)) {
             // Its width is the window's to give: the text never asks for more.
             label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());

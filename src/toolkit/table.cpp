@@ -8,19 +8,30 @@
 //                        beyond them each column is as wide as its head, with room for
 //                        the mark of the order, and as its widest cell
 //   barColumn (int)      a column (from 1) whose cells hold a share from 0 to 100, shown
-//                        as a horizontal bar
+//                        as a horizontal bar (share_bar.cpp)
+//   fitColumns (bool)    the table asks for the room of all its columns, as they are
+//                        sized to their cells, so its window opens showing them all
+//                        (when the screen has the room)
 // The program gives a table the function that a click on a column head calls
-// (ui_set_table_action); ui_table_clicked_column tells it which head it was.
+// (ui_set_table_action); ui_table_clicked_column tells it which head it was. Such a
+// table sorts from the keyboard too: Ctrl+Up by the current cell's column in rising
+// order, Ctrl+Down in falling order; its description tells a reader so, and by which
+// column it is sorted. The program may also give the function that Enter or a double
+// click on a row calls (ui_set_table_row_action), and one that marks the cells that
+// changed from the row above (ui_mark_table_cells).
 #include "toolkit/internal.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -46,12 +57,23 @@ class row_model : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override {
         if (cell == nullptr || !index.isValid() || index.row() >= row_count)
             return {};
+        const bool is_marked = marked != nullptr && marked(rows, index.row(), index.column());
+        if (role == Qt::FontRole)
+            return is_marked ? QVariant(marked_font) : QVariant();
+        if (role == Qt::BackgroundRole)
+            return is_marked ? QVariant(marked_ground) : QVariant();
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
             return {};
         // A cell shows its first thousand characters: laying out a text of a megabyte at
         // every paint would freeze the table for the sake of what its column cannot show.
-        return toolkit::from_bytes(
-            cell(rows, index.row(), index.column()).substr(0, shown_cell_size));
+        QString text =
+            toolkit::from_bytes(cell(rows, index.row(), index.column()).substr(0, shown_cell_size));
+        // A mark is seen and heard: a reader says "changed" after the cell's text.
+        if (is_marked && role == Qt::AccessibleTextRole)
+            text += ", changed";
+        if (is_marked && role == Qt::ToolTipRole)
+            text += " (changed from the row above)";
+        return text;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || section < 0 || section >= heads.size())
@@ -72,29 +94,39 @@ class row_model : public QAbstractTableModel {
             emit dataChanged(index(0, 0), index(row_count - 1, columnCount({}) - 1));
     }
 
+    void set_marks(ui_mark_function new_marked, const QFont& font, const QColor& ground) {
+        marked = new_marked;
+        marked_font = font;
+        marked_font.setBold(true);
+        marked_ground = ground;
+        rows_changed();
+    }
+    bool has_marks() const { return marked != nullptr; }
+
     QStringList heads;
     int clicked_column = -1;
+    ui_table_order asked_order = ui_table_order::turned;
+    // The action of Enter or a double click on a row, and the row it was last.
+    ui_callback row_action = nullptr;
+    int activated_row = -1;
 
   private:
     const void* rows = nullptr;
     int row_count = 0;
     ui_cell_function cell = nullptr;
+    ui_mark_function marked = nullptr;
+    QFont marked_font;
+    QColor marked_ground;
 };
 
-// Paints a share from 0 to 100 as a bar filling that part of the cell.
+// Paints a share from 0 to 100 as a bar filling that part of the cell (share_bar.cpp).
 class bar_delegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        int share = std::clamp(index.data().toString().toInt(), 0, 100);
-        QRect room = option.rect.adjusted(2, 3, -2, -3);
-        QRect bar(room.left(), room.top(), room.width() * share / 100, room.height());
-        painter->save();
-        painter->fillRect(bar, option.palette.highlight());
-        painter->setPen(option.palette.color(QPalette::Mid));
-        painter->drawRect(room.adjusted(0, 0, -1, -1));
-        painter->restore();
+        toolkit::paint_share_bar(*painter, option.rect, index.data().toString().toInt(),
+                                 option.palette);
     }
 };
 
@@ -128,7 +160,11 @@ std::vector<int> measured_rows(int row_count) {
 void size_columns(QTableView* view) {
     QAbstractItemModel* model = view->model();
     QHeaderView* heads = view->horizontalHeader();
-    const QFontMetrics metrics = view->fontMetrics();
+    // Marked cells are bold, and as wide as their bold text.
+    QFont font = view->font();
+    if (auto* rows = dynamic_cast<row_model*>(model); rows != nullptr && rows->has_marks())
+        font.setBold(true);
+    const QFontMetrics metrics(font);
     const int character = metrics.averageCharWidth();
     // The cell's margins either side of its text, and the grid line.
     const int padding =
@@ -150,7 +186,84 @@ void size_columns(QTableView* view) {
         heads->resizeSection(column, width);
     }
     heads->setSortIndicatorShown(sort_mark_shown);
+    if (view->property("fitColumns").toBool()) {
+        const int frame = 2 * view->frameWidth() +
+                          view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        view->setMinimumWidth(std::max(view->minimumWidth(), heads->length() + frame));
+    }
 }
+
+// What a reader hears of a table that sorts: how it is sorted, and the keys that sort it.
+void describe_order(QTableView* view, int sorted_column, bool descending) {
+    const auto* model = dynamic_cast<const row_model*>(view->model());
+    QString order;
+    if (model != nullptr && sorted_column >= 0 && sorted_column < model->heads.size())
+        order = QStringLiteral("Sorted by %1, %2. ")
+                    .arg(model->heads[sorted_column],
+                         descending ? QStringLiteral("falling") : QStringLiteral("rising"));
+    view->setAccessibleDescription(
+        order + QStringLiteral("Ctrl+Up sorts by the column of the current cell, Ctrl+Down "
+                               "the other way round."));
+}
+
+// Ctrl+Up and Ctrl+Down in a table that sorts: the current cell's column head clicked,
+// with the order named.
+class sort_keys : public QObject {
+  public:
+    sort_keys(ui_object* sorted, row_model* rows)
+        : QObject(sorted->widget), table(sorted), model(rows) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || table->function == nullptr)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool up = key->key() == Qt::Key_Up, down = key->key() == Qt::Key_Down;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier || !(up || down))
+            return QObject::eventFilter(watched, event);
+        const QModelIndex current = static_cast<QTableView*>(table->widget)->currentIndex();
+        model->clicked_column = current.isValid() ? current.column() : 0;
+        model->asked_order = up ? ui_table_order::rising : ui_table_order::falling;
+        toolkit::dispatch(table, EVENT_SELECT);
+        return true;
+    }
+
+  private:
+    ui_object* table;
+    row_model* model;
+};
+
+// Calls the table's row action for the row, as Enter or a double click on it does.
+void activate_row(ui_object* object, row_model* model, int row) {
+    if (model->row_action == nullptr || row < 0 || row >= model->rowCount({}))
+        return;
+    model->activated_row = row;
+    ui_event event{EVENT_SELECT};
+    model->row_action(object, &event, EVENT_SELECT);
+}
+
+// Enter on a table whose rows have an action activates the current row, and goes no
+// further (no default button of the window is pressed as well).
+class row_keys : public QObject {
+  public:
+    row_keys(ui_object* table, row_model* rows, QObject* parent)
+        : QObject(parent), object(table), model(rows) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || model->row_action == nullptr)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        const QModelIndex current = static_cast<QTableView*>(watched)->currentIndex();
+        if (current.isValid())
+            activate_row(object, model, current.row());
+        return true;
+    }
+
+  private:
+    ui_object* object;
+    row_model* model;
+};
 
 } // namespace
 
@@ -179,11 +292,18 @@ void prepare_tables(ui_window* window) {
         heads->setSectionsClickable(false);
         heads->setSortIndicatorShown(false);
         ui_object* object = object_for(view, window);
+        view->installEventFilter(new sort_keys(object, model));
         QObject::connect(heads, &QHeaderView::sectionClicked, [object, model](int column) {
             model->clicked_column = column;
+            model->asked_order = ui_table_order::turned;
             if (object->function != nullptr)
                 dispatch(object, EVENT_SELECT);
         });
+        QObject::connect(view, &QAbstractItemView::doubleClicked,
+                         [object, model](const QModelIndex& index) {
+                             activate_row(object, model, index.row());
+                         });
+        view->installEventFilter(new row_keys(object, model, view));
     }
 }
 
@@ -219,6 +339,11 @@ int ui_table_clicked_column(const ui_object* table) {
     return model == nullptr ? -1 : model->clicked_column;
 }
 
+ui_table_order ui_table_asked_order(const ui_object* table) {
+    row_model* model = model_of(table);
+    return model == nullptr ? ui_table_order::turned : model->asked_order;
+}
+
 void ui_table_rows_changed(ui_object* table, int sorted_column, bool descending) {
     row_model* model = model_of(table);
     if (model == nullptr)
@@ -229,6 +354,35 @@ void ui_table_rows_changed(ui_object* table, int sorted_column, bool descending)
         heads->setSortIndicator(sorted_column,
                                 descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     model->rows_changed();
+    if (table->function != nullptr)
+        describe_order(static_cast<QTableView*>(table->widget), sorted_column, descending);
+}
+
+void ui_set_table_row_action(ui_object* table, ui_callback on_row) {
+    if (row_model* model = model_of(table))
+        model->row_action = on_row;
+}
+
+int ui_table_activated_row(const ui_object* table) {
+    row_model* model = model_of(table);
+    return model == nullptr ? -1 : model->activated_row;
+}
+
+void ui_mark_table_cells(ui_object* table, ui_mark_function marked) {
+    row_model* model = model_of(table);
+    if (model == nullptr)
+        return;
+    auto* view = static_cast<QTableView*>(table->widget);
+    // A ground a quarter of the way from the table's own to its highlight: seen in any
+    // colour scheme, and the text on it reads as well as on the table's own.
+    const QColor base = view->palette().color(QPalette::Base);
+    const QColor highlight = view->palette().color(QPalette::Highlight);
+    const QColor ground =
+        QColor::fromRgbF(static_cast<float>(base.redF() * 0.75 + highlight.redF() * 0.25),
+                         static_cast<float>(base.greenF() * 0.75 + highlight.greenF() * 0.25),
+                         static_cast<float>(base.blueF() * 0.75 + highlight.blueF() * 0.25));
+    model->set_marks(marked, view->font(), ground);
+    size_columns(view);
 }
 
 void ui_set_table_action(ui_object* table, ui_callback on_head_click) {
@@ -238,4 +392,6 @@ void ui_set_table_action(ui_object* table, ui_callback on_head_click) {
     static_cast<QTableView*>(table->widget)
         ->horizontalHeader()
         ->setSectionsClickable(on_head_click != nullptr);
+    if (on_head_click != nullptr)
+        describe_order(static_cast<QTableView*>(table->widget), -1, false);
 }

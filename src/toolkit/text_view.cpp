@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -30,6 +31,31 @@ constexpr int margin = 4;
 int clamp_to_int(long long value) {
     return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX));
 }
+
+// The lines selected in a view, as the desktop's primary selection: made only when
+// another program pastes them, and nothing once the view shows another text.
+class selected_lines : public QMimeData {
+  public:
+    selected_lines(const toolkit::text_view* selected_in, std::size_t first_line,
+                   std::size_t last_line, std::uint64_t serial_then)
+        : view(selected_in), first(first_line), last(last_line), text_serial(serial_then) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& format) const override {
+        return format == QStringLiteral("text/plain");
+    }
+
+  protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override {
+        if (!hasFormat(format) || view == nullptr || view->text_serial() != text_serial)
+            return {};
+        return toolkit::from_bytes(view->text_of_lines(first, last));
+    }
+
+  private:
+    QPointer<const toolkit::text_view> view;
+    std::size_t first, last;
+    std::uint64_t text_serial;
+};
 
 } // namespace
 
@@ -57,6 +83,7 @@ void text_view::set_bytes(std::string bytes) {
     }
     widest = std::max(widest, own_bytes.size() - from);
     source = {this, own_starts.size(), widest, own_bytes.size(), own_line};
+    ++serial;
     show_from_the_top();
 }
 
@@ -68,10 +95,13 @@ void text_view::set_lines(const line_source& lines) {
     // A text has one line at least, if an empty one.
     if (source.line == nullptr || source.count == 0)
         source = {this, 1, 0, 0, own_line};
+    ++serial;
     show_from_the_top();
 }
 
 void text_view::show_from_the_top() {
+    block_starts = {0};
+    tail_starts = {source.length + 1};
     cursor = anchor = 0;
     selecting = false;
     verticalScrollBar()->setValue(0);
@@ -121,6 +151,136 @@ std::string text_view::whole_text() const {
     return text;
 }
 
+void text_view::measure_blocks_through(std::size_t block) const {
+    while (block_starts.size() <= block && (block_starts.size()) * line_block < source.count) {
+        const std::size_t first = (block_starts.size() - 1) * line_block;
+        std::uint64_t start = block_starts.back();
+        for (std::size_t index = first; index < first + line_block; ++index)
+            start += line(index).size() + 1;
+        block_starts.push_back(start);
+    }
+}
+
+bool text_view::measure_tail_through(std::size_t block) const {
+    while (tail_starts.size() <= block) {
+        const std::size_t from_end = tail_starts.size() * line_block;
+        if (from_end > source.count)
+            return false;
+        const std::size_t first = source.count - from_end;
+        std::uint64_t start = tail_starts.back();
+        for (std::size_t index = first; index < first + line_block; ++index)
+            start -= std::min<std::uint64_t>(start, line(index).size() + 1);
+        tail_starts.push_back(start);
+    }
+    return true;
+}
+
+bool text_view::measured_from_the_end(std::size_t index) const {
+    return source.count >= 2 * line_block && index >= source.count / 2;
+}
+
+std::uint64_t text_view::line_start(std::size_t index) const {
+    if (index >= source.count)
+        return source.length + 1;
+    if (source.line == own_line)
+        return own_starts[index];
+    // A line in the lower half is measured from the end, whose offset is known: a reader
+    // going to the last line has only the lines below it measured.
+    if (const std::size_t block = (source.count - index + line_block - 1) / line_block;
+        measured_from_the_end(index) && measure_tail_through(block)) {
+        std::uint64_t start = tail_starts[block];
+        for (std::size_t before = source.count - block * line_block; before < index; ++before)
+            start += line(before).size() + 1;
+        return start;
+    }
+    const std::size_t block = index / line_block;
+    measure_blocks_through(block);
+    std::uint64_t start = block_starts[block];
+    for (std::size_t before = block * line_block; before < index; ++before)
+        start += line(before).size() + 1;
+    return start;
+}
+
+std::size_t text_view::line_from(std::size_t index, std::uint64_t start,
+                                 std::uint64_t offset) const {
+    for (; index + 1 < source.count; ++index) {
+        const std::uint64_t next = start + line(index).size() + 1;
+        if (offset < next)
+            break;
+        start = next;
+    }
+    return index;
+}
+
+std::size_t text_view::line_at_offset(std::uint64_t offset) const {
+    if (source.line == own_line) {
+        auto after = std::upper_bound(own_starts.begin(), own_starts.end(), offset);
+        return static_cast<std::size_t>(after - own_starts.begin()) - 1;
+    }
+    // In the lower half: the blocks from the end are measured until one starts at the
+    // offset or before it, then the lines of that block.
+    if (source.count >= 2 * line_block && offset >= source.length / 2) {
+        std::size_t block = 1;
+        while (measure_tail_through(block) && tail_starts[block] > offset)
+            ++block;
+        if (block < tail_starts.size())
+            return line_from(source.count - block * line_block, tail_starts[block], offset);
+    }
+    // Otherwise the blocks from the top, until one starts past the offset.
+    while (block_starts.back() <= offset && block_starts.size() * line_block < source.count)
+        measure_blocks_through(block_starts.size());
+    auto after = std::upper_bound(block_starts.begin(), block_starts.end(), offset);
+    const auto block = static_cast<std::size_t>(after - block_starts.begin() - 1);
+    return line_from(block * line_block, block_starts[block], offset);
+}
+
+void text_view::select_lines(std::size_t first, std::size_t last) {
+    const std::size_t end = source.count - 1;
+    anchor = std::min(first, end);
+    selecting = true;
+    move_to(static_cast<long long>(std::min(last, end)), true);
+}
+
+void text_view::clear_selection() {
+    if (!selecting)
+        return;
+    selecting = false;
+    anchor = cursor;
+    selection_changed();
+    viewport()->update();
+}
+
+void text_view::scroll_to_line(std::size_t index) {
+    const std::size_t first = first_line_shown();
+    const std::size_t page = lines_per_page();
+    if (index < first)
+        verticalScrollBar()->setValue(clamp_to_int(static_cast<long long>(index)));
+    else if (index >= first + page)
+        verticalScrollBar()->setValue(clamp_to_int(static_cast<long long>(index - page + 1)));
+}
+
+QRect text_view::character_rect(std::size_t index, std::size_t column) const {
+    const long long row =
+        static_cast<long long>(index) - static_cast<long long>(first_line_shown());
+    const long long x = margin - horizontalScrollBar()->value() +
+                        static_cast<long long>(column) * character_width();
+    return {clamp_to_int(x), clamp_to_int(margin + row * line_height()), character_width(),
+            line_height()};
+}
+
+bool text_view::position_at(QPoint point, std::size_t& index, std::size_t& column) const {
+    if (!viewport()->rect().contains(point) || point.y() < margin)
+        return false;
+    const long long row = (point.y() - margin) / line_height();
+    const long long at = static_cast<long long>(first_line_shown()) + row;
+    const long long x = point.x() - margin + horizontalScrollBar()->value();
+    if (at >= static_cast<long long>(source.count) || x < 0)
+        return false;
+    index = static_cast<std::size_t>(at);
+    column = std::min(static_cast<std::size_t>(x / character_width()), line(index).size());
+    return true;
+}
+
 std::vector<std::string> text_view::lines_on_screen() const {
     std::vector<std::string> shown;
     std::size_t first = first_line_shown();
@@ -140,6 +300,7 @@ void text_view::select_all() {
     anchor = 0;
     cursor = source.count - 1;
     selecting = true;
+    selection_changed();
     viewport()->update();
 }
 
@@ -197,13 +358,20 @@ void text_view::move_to(long long line, bool extend) {
     cursor = target;
     if (!extend)
         anchor = cursor;
-    std::size_t first = first_line_shown();
-    std::size_t page = lines_per_page();
-    if (cursor < first)
-        verticalScrollBar()->setValue(clamp_to_int(static_cast<long long>(cursor)));
-    else if (cursor >= first + page)
-        verticalScrollBar()->setValue(clamp_to_int(static_cast<long long>(cursor - page + 1)));
+    scroll_to_line(cursor);
+    selection_changed();
     viewport()->update();
+}
+
+void text_view::selection_changed() {
+    announce_text_cursor(this);
+    if (!selecting)
+        return;
+    QClipboard* clipboard = QApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setMimeData(
+            new selected_lines(this, selection_first(), selection_last(), serial),
+            QClipboard::Selection);
 }
 
 void text_view::paintEvent(QPaintEvent*) {
@@ -231,13 +399,19 @@ void text_view::paintEvent(QPaintEvent*) {
         std::string_view shown = line(index);
         if (first_column < shown.size())
             painter.drawText(x, top + ascent, from_bytes(shown.substr(first_column, columns)));
-        if (index == cursor && hasFocus()) {
+        if (index != cursor)
+            continue;
+        if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
             focus.rect = QRect(0, top, viewport()->width(), height);
             focus.backgroundColor =
                 palette().color(selected ? QPalette::Highlight : QPalette::Base);
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        } else {
+            // Without the focus the line stays marked, more quietly: a line beneath it.
+            painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Mid));
+            painter.drawLine(0, top + height - 1, viewport()->width(), top + height - 1);
         }
     }
 }
@@ -296,8 +470,13 @@ void text_view::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(event);
     setFocus(Qt::MouseFocusReason);
-    const bool extend = event->modifiers() & Qt::ShiftModifier;
-    move_to(static_cast<long long>(line_at(event->position().toPoint().y())), extend);
+    const std::size_t clicked = line_at(event->position().toPoint().y());
+    // A click selects its line; with Shift it takes the lines from the selection's other
+    // end to it.
+    if (event->modifiers() & Qt::ShiftModifier)
+        move_to(static_cast<long long>(clicked), true);
+    else
+        select_lines(clicked, clicked);
 }
 
 void text_view::mouseMoveEvent(QMouseEvent* event) {

@@ -5,16 +5,23 @@
 // only the lines painted, copied or read whole are ever made. Only the toolkit includes
 // this header.
 //
-// What it offers to read its text (line_count, line, text_of_lines, whole_text) is what a
-// screen reader's text interface needs of it, at the same cost.
+// What it offers to read its text (line_count, line, text_of_lines, whole_text, and the
+// offsets of line_start and line_at_offset) is what a screen reader's text interface
+// needs of it (accessible.cpp), at the same cost: a reader is given the lines it asks
+// for, never the whole text unless it asks for all of it.
 //
 // For the person in front of it, it is a text: the keyboard reaches it, the arrows, Page
 // Up and Down and Ctrl+Home and End move through its lines, Home and End and the side
-// arrows through its columns; the mouse and the Shift keys select whole lines, Ctrl+A
-// selects every line and Ctrl+C copies the selected lines.
+// arrows through its columns; a click selects its line, the mouse and the Shift keys
+// select whole lines, Ctrl+A selects every line and Ctrl+C copies the selected lines. A
+// selection also fills the desktop's primary selection. The line the keyboard is on is
+// always marked, with a frame while the view has the focus and a line beneath it
+// otherwise.
 #pragma once
 
 #include <QAbstractScrollArea>
+
+#include <algorithm>
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +60,34 @@ class text_view : public QAbstractScrollArea {
     // The lines that are now on the screen, in order.
     std::vector<std::string> lines_on_screen() const;
 
+    // The whole text's bytes, as set.
+    std::uint64_t length() const { return source.length; }
+    // Where line `index` starts in the whole text (a line past the last starts past the
+    // end), and the line that holds byte `offset` (its line end included; past the end,
+    // the last line). The program's lines are measured once, as far as they are asked
+    // for, so reading by offsets near the top never makes the lines below.
+    std::uint64_t line_start(std::size_t index) const;
+    std::size_t line_at_offset(std::uint64_t offset) const;
+    // The line the keyboard is on, and the lines selected (none when `first` > `last`).
+    std::size_t cursor_line() const { return cursor; }
+    bool has_selection() const { return selecting; }
+    std::size_t selection_first() const { return std::min(anchor, cursor); }
+    std::size_t selection_last() const { return std::max(anchor, cursor); }
+    // Selects lines first to last, the keyboard on the last; ends the selection.
+    void select_lines(std::size_t first, std::size_t last);
+    void clear_selection();
+    // Moves the keyboard to the line, as the arrows do.
+    void move_cursor_to(std::size_t line) { move_to(static_cast<long long>(line), false); }
+    // Counts the texts set: a text made from this view's lines earlier is stale when it
+    // differs.
+    std::uint64_t text_serial() const { return serial; }
+    // Scrolls the line into sight, the keyboard staying where it is.
+    void scroll_to_line(std::size_t line);
+    // Where the byte at `column` of line `index` is drawn, in the viewport's pixels.
+    QRect character_rect(std::size_t index, std::size_t column) const;
+    // The line and column drawn at a point of the viewport; false outside the text.
+    bool position_at(QPoint point, std::size_t& index, std::size_t& column) const;
+
     // The selected lines' text, lines joined by "\n"; empty when nothing is selected.
     std::string selected_bytes() const;
     void select_all();
@@ -75,9 +110,16 @@ class text_view : public QAbstractScrollArea {
     std::vector<std::uint32_t> own_starts;
     line_source source;       // one line at least
     mutable std::string room; // the line asked for last, when the program makes it
+    // Where every line_block-th of the program's lines starts, as far as measured.
+    static constexpr std::size_t line_block = 256;
+    mutable std::vector<std::uint64_t> block_starts;
+    // From the end, whose offset is known: where every line_block-th line counted back
+    // from the last starts; the first is the line past the last, past the end.
+    mutable std::vector<std::uint64_t> tail_starts;
     std::size_t cursor = 0;   // the line the keyboard is on
     std::size_t anchor = 0;   // the other end of the selection
     bool selecting = false;   // whether lines anchor..cursor are selected
+    std::uint64_t serial = 0; // the texts set so far
 
     static std::string_view own_line(const void* view, std::size_t index, std::string& room);
     void append_lines(std::string& text, std::size_t first, std::size_t last) const;
@@ -92,6 +134,17 @@ class text_view : public QAbstractScrollArea {
     // Moves the keyboard to the line (clamped to the text), extending the selection or
     // ending it, and scrolls it into sight.
     void move_to(long long line, bool extend);
+    // Measures the program's lines until block `block` has its start, or the text ends.
+    void measure_blocks_through(std::size_t block) const;
+    // The same from the end: false when the block would begin before the first line.
+    bool measure_tail_through(std::size_t block) const;
+    // Whether a line is found from the end: one in the lower half of a long text.
+    bool measured_from_the_end(std::size_t index) const;
+    // The line that holds `offset`, walking on from line `index`, which starts at `start`.
+    std::size_t line_from(std::size_t index, std::uint64_t start, std::uint64_t offset) const;
+    // Tells a reader where the keyboard and the selection are, and fills the primary
+    // selection.
+    void selection_changed();
 };
 
 } // namespace toolkit

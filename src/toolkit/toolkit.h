@@ -97,6 +97,9 @@ void ui_set_whole_text(ui_object* field, std::string&& text, int max_length);
 inline void ui_set_whole_text(ui_object* field, const char* text, int max_length) {
     ui_set_whole_text(field, std::string_view(text), max_length);
 }
+// Sets the name a screen reader announces the field by (the system's bytes), in place of
+// the one its label or window file gave it. Null does nothing.
+void ui_set_accessible_name(ui_object* field, std::string_view name);
 // Enables or disables a field or button: a disabled button cannot be pressed. Null does
 // nothing.
 void ui_set_enabled(ui_object* field, bool enabled);
@@ -146,6 +149,10 @@ void ui_show_window(ui_window* window);
 // As ui_show_window, placed over the window it is about (centred on it, and kept above
 // it by the window manager), when that one is on the screen.
 void ui_show_window_over(ui_window* window, ui_window* about);
+// While a window is given here, a window that ui_show_window puts on the screen opens
+// without taking the input focus from it: the person goes on working where he was (the
+// roster record that moving through an opponent's name opens). Null ends it.
+void ui_keep_focus_in(ui_window* window);
 // The program's window the person is working in: the active one, or else the one shown
 // most recently that is still on the screen; null when none is.
 ui_window* ui_active_window();
@@ -191,11 +198,31 @@ void ui_set_table_rows(ui_object* table, const void* rows, int row_count, ui_cel
 // object (the heads take clicks only once it is given).
 void ui_set_table_action(ui_object* table, ui_callback on_head_click);
 // The column (from 0) whose head was clicked last, for the table's action; -1 before the
-// first click.
+// first click. The keyboard clicks a head too: Ctrl+Up and Ctrl+Down in the table ask for
+// its current cell's column in rising and in falling order.
 int ui_table_clicked_column(const ui_object* table);
+// The order the last click asked for: a click of the mouse turns the order round (the
+// program decides which way); the keys name it.
+enum class ui_table_order { turned, rising, falling };
+ui_table_order ui_table_asked_order(const ui_object* table);
 // Shows the rows anew after the program reordered them, with the mark of the order on
 // the column given (none when it is -1).
 void ui_table_rows_changed(ui_object* table, int sorted_column, bool descending);
+// The function Enter or a double click on a row calls with EVENT_SELECT and the table as
+// its object; ui_table_activated_row gives that row (from 0, in the order shown), -1
+// before the first.
+void ui_set_table_row_action(ui_object* table, ui_callback on_row);
+int ui_table_activated_row(const ui_object* table);
+// Marks the cells for which `marked` says so (the cells that changed from the row
+// above): they show in bold on a tinted ground, and a screen reader says "changed" after
+// their text. Null takes the marks away.
+using ui_mark_function = bool (*)(const void* rows, int row, int column);
+void ui_mark_table_cells(ui_object* table, ui_mark_function marked);
+
+// A label that its window file marks `shareBar` is drawn as a bar filling `share` (0 to
+// 100) of its trough, as the shares of a table's bar column are; `spoken` is its text as
+// a screen reader reads it (and ui_get_text gives it), and its tooltip.
+void ui_set_share_bar(ui_object* field, int share, std::string_view spoken);
 
 // Ends the process with the status: standard output and error are flushed and the run's
 // temporary settings folder is removed (the program keeps no file open between its

@@ -19,6 +19,8 @@
 #include <QRegularExpressionValidator>
 #include <QResource>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QUiLoader>
 #include <QWindow>
 #include <QXmlStreamReader>
@@ -168,6 +170,41 @@ bool only_known_components(const QByteArray& description, std::string& reason) {
         return false;
     }
     return true;
+}
+
+// Takes the order of Tab out of the window's description, to be set once the window is
+// loaded (set_tab_order): the loader links a tab widget into it as a whole, which ties
+// the fields of its pages into a ring that Tab never leaves.
+QStringList take_tab_stops(QByteArray& description) {
+    QStringList stops;
+    const qsizetype begin = description.indexOf("<tabstops>");
+    const qsizetype end = description.indexOf("</tabstops>");
+    if (begin < 0 || end < begin)
+        return stops;
+    const QByteArray element = description.mid(begin, end - begin);
+    QXmlStreamReader xml("<r>" + element.mid(element.indexOf('>') + 1) + "</r>");
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"tabstop")
+            stops << xml.readElementText();
+    description.remove(begin, end + qsizetype(sizeof("</tabstops>") - 1) - begin);
+    return stops;
+}
+
+// Tab goes through the fields in the order the window file gives; a tab widget's place
+// in it is its row of tabs, which leads on to the fields of the page shown.
+void set_tab_order(QWidget* window, const QStringList& stops) {
+    QWidget* before = nullptr;
+    for (const QString& name : stops) {
+        auto* stop = window->findChild<QWidget*>(name);
+        if (stop == nullptr)
+            continue;
+        if (qobject_cast<QTabWidget*>(stop) != nullptr)
+            if (auto* bar = stop->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+                stop = bar;
+        if (before != nullptr)
+            QWidget::setTabOrder(before, stop);
+        before = stop;
+    }
 }
 
 // The user moving the input focus into a field with an action makes it current
@@ -386,6 +423,7 @@ bool ui_open_display(int argc, char** argv) {
     qInstallMessageHandler(quiet_display_notes);
     auto* application = new QApplication(kept_argc, kept_argv);
     application->setQuitOnLastWindowClosed(false);
+    toolkit::offer_to_readers();
     return true;
 }
 
@@ -418,6 +456,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
         std::cerr << "tq: cannot load the window " << name << ": " << reason << '\n';
         return nullptr;
     }
+    const QStringList tab_stops = take_tab_stops(description);
     QBuffer buffer(&description);
     buffer.open(QIODevice::ReadOnly);
     QUiLoader& loader = toolkit::window_loader();
@@ -429,6 +468,7 @@ ui_window* ui_load_window(std::string_view resource_name) {
     }
     widget->setWindowFlag(Qt::Window);
     toolkit::use_text_views(widget);
+    set_tab_order(widget, tab_stops);
     auto window = std::make_unique<ui_window>();
     window->widget = widget;
     window->name = name;
@@ -437,7 +477,9 @@ ui_window* ui_load_window(std::string_view resource_name) {
     living.insert(loaded);
     prepare_fields(loaded);
     toolkit::prepare_tables(loaded);
+    toolkit::prepare_share_bars(widget);
     toolkit::prepare_presentation(widget);
+    toolkit::watch_for_readers(widget);
     toolkit::watch_placement(widget);
     return loaded;
 }
@@ -456,6 +498,11 @@ void ui_set_window_title_utf8(ui_window* window, std::string_view title) {
     if (toolkit::alive(window))
         window->widget->setWindowTitle(
             QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+}
+
+void ui_set_accessible_name(ui_object* field, std::string_view name) {
+    if (field != nullptr && field->widget != nullptr && field->line == nullptr)
+        field->widget->setAccessibleName(toolkit::from_bytes(name));
 }
 
 void ui_set_enabled(ui_object* field, bool enabled) {
@@ -535,6 +582,13 @@ void fit_height_to_text(QWidget* widget) {
 
 } // namespace
 
+// The window that keeps the input focus while others are shown (ui_keep_focus_in).
+ui_window* focus_kept_in = nullptr;
+
+void ui_keep_focus_in(ui_window* window) {
+    focus_kept_in = window;
+}
+
 void ui_show_window(ui_window* window) {
     if (!toolkit::alive(window))
         return;
@@ -547,10 +601,21 @@ void ui_show_window(ui_window* window) {
     if (!was_shown)
         if (QWidget* first = first_field(window->widget))
             focus_quietly(first);
+    ui_window* keeping = toolkit::alive(focus_kept_in) && focus_kept_in != window &&
+                                 focus_kept_in->widget->isVisible()
+                             ? focus_kept_in
+                             : nullptr;
+    window->widget->setAttribute(Qt::WA_ShowWithoutActivating, keeping != nullptr);
     window->widget->show();
     toolkit::keep_framed_on_screen(window->widget);
     window->widget->raise();
-    window->widget->activateWindow();
+    if (keeping == nullptr) {
+        window->widget->activateWindow();
+        return;
+    }
+    window->widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Where the display activates every window it shows, the focus goes back at once.
+    keeping->widget->activateWindow();
 }
 
 void ui_show_window_over(ui_window* window, ui_window* about) {

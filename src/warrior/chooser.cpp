@@ -107,7 +107,7 @@ void open_chosen_warrior() {
         return;
     const std::string label = *std::exchange(warrior_screen.chosen_label, std::nullopt);
     try {
-        current_warrior = new_warrior_detail();
+        open_new_current_warrior();
     } catch (const std::bad_alloc&) {
         report_error(1, "No memory for getx in get_dialog()");
         return;

@@ -27,3 +27,9 @@ inline std::string out_field(int row) {
 inline std::string l_field(int row) {
     return "L" + std::to_string(row);
 }
+
+// What a reader hears a row's six fields as, by the fight they show: "Fight 12 turn",
+// in the order of the fields above. The window file names them by the first page's
+// fights.
+inline constexpr std::string_view row_field_names[] = {"turn", "opponent", "arena",
+                                                       "ID",   "outcome",  "note"};

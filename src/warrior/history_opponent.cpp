@@ -40,6 +40,10 @@ int show_hist_warrior(ui_object* object, ui_event*, int code) {
     criteria.arena = get_field_text(window, arena_field_of_row(row));
     criteria.id = get_field_text(window, id_field_of_row(row));
 
+    // His record opens beside the history without taking the focus: the person moving
+    // through the rows with Tab goes on in the history.
+    ui_keep_focus_in(window);
     show_search_result(criteria);
+    ui_keep_focus_in(nullptr);
     return code;
 }

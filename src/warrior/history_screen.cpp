@@ -1,6 +1,7 @@
 // show_hist, done_hist and the four arrows over the current warrior_detail's fights.
 #include "warrior/history_screen.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,7 @@ namespace {
 
 fight_list* history_fights() {
     if (warrior_screen.history_window == nullptr || !current_warrior ||
-        warrior_screen.history_record_name != current_warrior->name.str())
+        warrior_screen.history_record != current_warrior_number)
         return nullptr;
     return &current_warrior->fights;
 }
@@ -39,6 +40,20 @@ history_rows read_rows() {
         read_field(fight.l, l_field(row));
     }
     return rows;
+}
+
+// Each row's fields are heard by the number of the fight they show, from 1: the page's
+// first fight is fight `first` + 1.
+void name_rows(std::size_t first) {
+    for (int row = 1; row <= history_row_count; ++row) {
+        const std::string fight = "Fight " + std::to_string(first + static_cast<std::size_t>(row));
+        const std::string ids[] = {turn_field(row),         opponent_field(row),
+                                   arena_field_of_row(row), id_field_of_row(row),
+                                   out_field(row),          l_field(row)};
+        for (std::size_t field = 0; field < std::size(ids); ++field)
+            ui_set_accessible_name(ui_find_field(warrior_screen.history_window, ids[field]),
+                                   fight + " " + std::string(row_field_names[field]));
+    }
 }
 
 void write_rows(const history_rows& rows) {
@@ -65,6 +80,7 @@ void move_page(page_move move) {
     if (move(*fights, page, read_rows()))
         write_rows(show_page(page));
     warrior_screen.history_page = mark_page(*fights, page);
+    name_rows(warrior_screen.history_page.first);
 }
 
 // Whether the rows on the screen hold a value the warrior file would read back otherwise;
@@ -94,10 +110,11 @@ int show_hist(ui_object*, ui_event*, int code) {
         report_error(1, "Cannot load HIST1 WINDOW in show_hist()");
         return code;
     }
-    warrior_screen.history_record_name = current_warrior->name.str();
+    warrior_screen.history_record = current_warrior_number;
     history_page page = top_page(current_warrior->fights);
     write_rows(show_page(page));
     warrior_screen.history_page = mark_page(current_warrior->fights, page);
+    name_rows(warrior_screen.history_page.first);
     ui_show_window(warrior_screen.history_window);
     show_warrior_titles();
     return code;

@@ -127,7 +127,7 @@ namespace {
 // A new, empty record on a fresh personal screen.
 void open_new_personal() {
     try {
-        current_warrior = new_warrior_detail();
+        open_new_current_warrior();
     } catch (const std::bad_alloc&) {
         report_error(1, "No memory for getx in show_personal()");
         return;

@@ -33,3 +33,25 @@ inline constexpr std::array<stat_row_fields, win_loss_style_count> stat_style_fi
 // The totals over all styles (derived).
 inline constexpr stat_row_fields stat_total_fields = {"TOTAL_WIN_STR", "TOTAL_LOSS_STR",
                                                       "TOTAL_RATIO_STR"};
+
+// The bars beside a style's figures, and the style as a screen reader names it with them
+// ("5 wins against Aimed Blows").
+struct stat_bar_fields {
+    std::string_view wins;
+    std::string_view losses;
+    std::string_view style;
+};
+
+// The bars in the order of the win/loss block.
+inline constexpr std::array<stat_bar_fields, win_loss_style_count> stat_bars = {{
+    {"AB_WIN_BAR", "AB_LOSS_BAR", "Aimed Blows"},
+    {"BA_WIN_BAR", "BA_LOSS_BAR", "Bashers"},
+    {"LU_WIN_BAR", "LU_LOSS_BAR", "Lungers"},
+    {"PL_WIN_BAR", "PL_LOSS_BAR", "Parry-Lungers"},
+    {"PR_WIN_BAR", "PR_LOSS_BAR", "Parry-Ripostes"},
+    {"PS_WIN_BAR", "PS_LOSS_BAR", "Parry-Strikers"},
+    {"SL_WIN_BAR", "SL_LOSS_BAR", "Slashers"},
+    {"ST_WIN_BAR", "ST_LOSS_BAR", "Strikers"},
+    {"TP_WIN_BAR", "TP_LOSS_BAR", "Total Parries"},
+    {"WOS_WIN_BAR", "WOS_LOSS_BAR", "Wall-Of-Steels"},
+}};

@@ -1,4 +1,5 @@
-// show_stat, set_stats, get_stats and done_stat over the current warrior_detail.
+// show_stat, set_stats, get_stats and done_stat over the current warrior_detail, and the
+// bars that draw the wins and losses beside the figures.
 #include "warrior/stat_screen.h"
 
 #include <optional>
@@ -16,7 +17,7 @@
 namespace {
 
 warrior_detail* stat_record() {
-    if (!current_warrior || warrior_screen.stat_record_name != current_warrior->name.str())
+    if (!current_warrior || warrior_screen.stat_record != current_warrior_number)
         return nullptr;
     return &*current_warrior;
 }
@@ -24,6 +25,21 @@ warrior_detail* stat_record() {
 void set_if_present(std::string_view id, const std::optional<std::string>& text) {
     if (text)
         set_field_text(warrior_screen.stat_window, id, *text);
+}
+
+// The wins and losses drawn beside the figures, each bar read out with its figure.
+void show_bars(const win_loss_block& block) {
+    const auto bars = compute_win_loss_bars(block);
+    for (std::size_t style = 0; style < bars.size(); ++style) {
+        const stat_bar_fields& fields = stat_bars[style];
+        const win_loss_bar& bar = bars[style];
+        const std::string against = " against " + std::string(fields.style);
+        ui_set_share_bar(ui_find_field(warrior_screen.stat_window, fields.wins), bar.wins_share,
+                         std::to_string(bar.wins) + (bar.wins == 1 ? " win" : " wins") + against);
+        ui_set_share_bar(ui_find_field(warrior_screen.stat_window, fields.losses), bar.losses_share,
+                         std::to_string(bar.losses) + (bar.losses == 1 ? " loss" : " losses") +
+                             against);
+    }
 }
 
 } // namespace
@@ -48,6 +64,7 @@ void set_stats() {
     set_if_present(stat_total_fields.wins, figures.total_wins);
     set_if_present(stat_total_fields.losses, figures.total_losses);
     set_if_present(stat_total_fields.ratio, figures.total_ratio);
+    show_bars(detail->win_loss);
 }
 
 namespace {
@@ -85,7 +102,7 @@ int show_stat(ui_object*, ui_event*, int code) {
         report_error(1, "Cannot load STAT WINDOW in show_stat()");
         return code;
     }
-    warrior_screen.stat_record_name = current_warrior->name.str();
+    warrior_screen.stat_record = current_warrior_number;
     set_stats();
     ui_show_window(warrior_screen.stat_window);
     show_warrior_titles();

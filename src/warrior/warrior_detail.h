@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <optional>
 #include <string>
@@ -102,6 +103,12 @@ warrior_detail new_warrior_detail();
 // The current record, owned by the personal screen from its opening (empty, or read by
 // the chooser) until it is saved and released or its file deleted. Empty when none.
 extern std::optional<warrior_detail> current_warrior;
+
+// Counts the records made current: a screen opened on the current record keeps its
+// number and works on that record alone, whatever is typed into its name meanwhile.
+extern std::uint64_t current_warrior_number;
+// Makes a new, empty record the current one, under a new number.
+warrior_detail& open_new_current_warrior();
 
 // Releases the current record with its wins and losses and every fight.
 void release_warrior_detail();

@@ -3,6 +3,7 @@
 // is at start-up, with the current record (warrior_detail.h) released.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,17 +21,18 @@ struct warrior_screen_state {
     ui_window* stat_window = nullptr;
     // The chooser last loaded.
     ui_window* dialog_window = nullptr;
-    // The name of the record the shown history screen was opened on, and its page
-    // between two events. The page is kept as entry numbers, not as positions, and the
-    // screen stores rows only into the record it was opened on: once the personal screen
-    // has released it, or the chooser has put another warrior in its place, the buttons
-    // store nothing, so neither a released list nor another warrior's fights are ever
-    // touched.
-    std::optional<std::string> history_record_name;
+    // The number (current_warrior_number) of the record the shown history screen was
+    // opened on, and its page between two events. The page is kept as entry numbers, not
+    // as positions, and the screen stores rows only into the record it was opened on:
+    // once the personal screen has released it, or the chooser has put another warrior
+    // in its place, the buttons store nothing, so neither a released list nor another
+    // warrior's fights are ever touched. The record is known by its number, not by its
+    // name, which the player may type or change while the screen is open.
+    std::optional<std::uint64_t> history_record;
     history_marks history_page;
-    // The name of the record the shown win/loss screen was opened on. The screen writes
+    // The number of the record the shown win/loss screen was opened on. The screen writes
     // back only into that record, so one warrior's figures never land in another's file.
-    std::optional<std::string> stat_record_name;
+    std::optional<std::uint64_t> stat_record;
     // The record as the personal screen showed it when it was filled, written out as its
     // file would hold it: the screens hold unsaved edits when the record they show now
     // differs.

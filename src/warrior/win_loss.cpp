@@ -1,6 +1,7 @@
 // The win/loss screen's ratios and totals.
 #include "warrior/win_loss.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/text_io.h"
@@ -35,4 +36,22 @@ win_loss_figures compute_win_loss_figures(const win_loss_block& block) {
     if (total_wins + total_losses != 0)
         figures.total_ratio = win_ratio_text(total_wins, total_losses);
     return figures;
+}
+
+std::array<win_loss_bar, win_loss_style_count> compute_win_loss_bars(const win_loss_block& block) {
+    std::array<win_loss_bar, win_loss_style_count> bars;
+    int largest = 0;
+    for (int style = 0; style < win_loss_style_count; ++style) {
+        win_loss_bar& bar = bars[static_cast<std::size_t>(style)];
+        bar.wins = std::max(0, read_int(block[2 * style]));
+        bar.losses = std::max(0, read_int(block[2 * style + 1]));
+        largest = std::max({largest, bar.wins, bar.losses});
+    }
+    if (largest == 0)
+        return bars;
+    for (win_loss_bar& bar : bars) {
+        bar.wins_share = bar.wins * 100 / largest;
+        bar.losses_share = bar.losses * 100 / largest;
+    }
+    return bars;
 }

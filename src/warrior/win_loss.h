@@ -29,3 +29,15 @@ std::string win_ratio_text(int wins, int losses);
 
 // Every figure of the screen, the numbers read from the texts as "%d" reads them.
 win_loss_figures compute_win_loss_figures(const win_loss_block& block);
+
+// The bars beside the figures: each style's wins and losses as a share (0 to 100) of the
+// largest of the twenty, so that every bar is drawn to one scale and a style fought often
+// stands out from one fought once. All 0 when no style has a fight; a figure below 0
+// counts as 0.
+struct win_loss_bar {
+    int wins = 0;
+    int losses = 0;
+    int wins_share = 0;
+    int losses_share = 0;
+};
+std::array<win_loss_bar, win_loss_style_count> compute_win_loss_bars(const win_loss_block& block);

@@ -15,7 +15,9 @@ TEST(callback_table, holds_the_34_names_in_order_then_the_programs_own) {
         "run_print", "up_arrow", "down_arrow", "top_arrow", "end_arrow", "done_hist",
         "show_hist_warrior", "delete_button", "done_view", "save_view",
         // The program's own, after the system's.
-        "replace_answer", "close_personal", "close_view", "answer_save", "close_warrior"};
+        "replace_answer", "close_personal", "close_view", "answer_save", "close_warrior",
+        "show_sightings", "done_sightings", "ask_import", "import_answer", "undo_roster",
+        "undo_answer"};
     ASSERT_EQ(names.size(), static_cast<std::size_t>(callback_count));
     for (int i = 0; i < callback_count; ++i)
         EXPECT_EQ(callback_table[i].name, names[i]) << "entry " << i + 1;

@@ -155,6 +155,8 @@ TEST(print_export_targets, the_game_folders_own_files_are_refused_by_any_name) {
         {"Warriors/list.txt", true},
         {"tq.lck", true},
         {"warriors.txt", false},
+        // The roster kept for undo.
+        {"tqd.undo", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(refused_target(c.name).has_value(), c.refused) << c.name;

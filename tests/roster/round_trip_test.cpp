@@ -1,8 +1,11 @@
 // The roster's writers over typed warriors made at random: what the warrior window holds,
 // appended (as Done and Next append it, the criteria a search's Next appends included) or
-// exported, reads back as typed, or is refused, and then only because it would not.
+// exported, reads back as typed, or is refused, and then only because it would not; an
+// export imported into another roster adds what that roster lacks, and the undo of the
+// import gives the roster back byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -10,7 +13,9 @@
 
 #include "roster/print_export.h"
 #include "roster/roster_file.h"
+#include "roster/roster_import.h"
 #include "roster/roster_record.h"
+#include "roster/roster_undo.h"
 #include "support/fixtures.h"
 #include "support/typed_texts.h"
 
@@ -139,4 +144,54 @@ TEST(round_trip, typed_warriors_exported_read_back_as_typed_or_the_export_is_ref
         EXPECT_EQ(read_all(read_file("OUT.DAT")), expected)
             << testing::PrintToString(read_file("OUT.DAT"));
     }
+}
+
+TEST(round_trip, a_typed_export_imported_adds_what_the_roster_lacks_and_is_undone_byte_for_byte) {
+    typed_texts typed(2317);
+    int imported = 0;
+    for (int run = 0; run < 200; ++run) {
+        std::vector<roster_entry> earlier;
+        put_earlier_roster(typed, earlier);
+        // A warrior without a name was never written.
+        std::erase_if(earlier, [](const roster_entry& entry) { return entry.name.empty(); });
+        const std::string before = read_file(roster_file_name);
+        // The friend's export: typed warriors, some of them the roster's own.
+        std::vector<roster_entry> exported;
+        for (std::size_t count = typed.text(3).size() + 1; exported.size() < count;) {
+            roster_entry entry = !earlier.empty() && typed.one_in(4)
+                                     ? earlier[exported.size() % earlier.size()]
+                                     : typed_warrior(typed);
+            if (!record_refusal(entry))
+                exported.push_back(entry);
+        }
+        roster_entries entries;
+        entries.assign(exported.begin(), exported.end());
+        ASSERT_TRUE(write_export_file("friend.dat", entries).ok());
+        const result_of<import_counts> done = import_roster("friend.dat");
+        SCOPED_TRACE(testing::PrintToString(read_file("friend.dat")));
+        const std::vector<roster_entry> friends = read_all(read_file("friend.dat"));
+        if (read_file("friend.dat").find('\0') != std::string::npos ||
+            std::all_of(friends.begin(), friends.end(),
+                        [](const roster_entry& entry) { return entry.name.empty(); })) {
+            // Not text, or no warrior to read: refused whole.
+            EXPECT_FALSE(done.ok());
+            EXPECT_EQ(read_file(roster_file_name), before);
+            continue;
+        }
+        ASSERT_TRUE(done.ok()) << done.error();
+        // What the roster lacked, in the friend's order, once each.
+        std::vector<roster_entry> expected = earlier;
+        for (const roster_entry& entry : friends)
+            if (!entry.name.empty() &&
+                std::find(expected.begin(), expected.end(), entry) == expected.end())
+                expected.push_back(entry);
+        EXPECT_EQ(read_all(read_file(roster_file_name)), expected);
+        EXPECT_EQ(done.value().added(), static_cast<long long>(expected.size() - earlier.size()));
+        if (done.value().added() == 0)
+            continue;
+        ++imported;
+        ASSERT_TRUE(undo_roster_change(added_records::dropped).ok());
+        EXPECT_EQ(read_file(roster_file_name), before);
+    }
+    EXPECT_GT(imported, 0);
 }

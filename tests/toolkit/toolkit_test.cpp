@@ -192,3 +192,21 @@ TEST_F(toolkit_window, a_window_shown_over_another_is_centred_on_it) {
     EXPECT_EQ(ui_active_window(), message);
     ui_remove_window(message);
 }
+
+// A window opened while another keeps the focus comes on the screen behind the person's
+// work: the window he was in stays active. Once that ends, a window shown takes it.
+TEST_F(toolkit_window, a_window_shown_while_another_keeps_the_focus_leaves_it_there) {
+    ui_window* record = ui_load_window("TQ.DAT~KEYS_WINDOW");
+    ASSERT_NE(record, nullptr);
+    ui_keep_focus_in(window);
+    ui_show_window(record);
+    ui_run_pending();
+    EXPECT_TRUE(ui_window_shown(record));
+    EXPECT_EQ(ui_active_window(), window);
+    ui_keep_focus_in(nullptr);
+    ui_remove_window(record);
+    ui_show_window(record);
+    ui_run_pending();
+    EXPECT_EQ(ui_active_window(), record);
+    ui_remove_window(record);
+}

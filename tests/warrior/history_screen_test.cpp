@@ -71,3 +71,21 @@ TEST(history_screen, an_opponent_missing_from_the_roster_opens_nothing) {
         EXPECT_FALSE(ui_busy_cursor());
     }
 }
+
+// A reader hears each row's fields by the fight the row shows, page after page.
+TEST(history_screen, each_row_is_named_by_the_fight_it_shows) {
+    start_with_game_tables();
+    open_new_current_warrior() = with_fights("Grim", 7);
+    press(show_hist);
+    auto name = [](const char* id) {
+        return ui_accessible_name(ui_find_field(warrior_screen.history_window, id));
+    };
+    EXPECT_EQ(name("T1"), "Fight 1 turn");
+    press(down_arrow);
+    EXPECT_EQ(name("T1"), "Fight 2 turn");
+    EXPECT_EQ(name("L5"), "Fight 6 note");
+    press(end_arrow);
+    EXPECT_EQ(name("O1"), "Fight 3 opponent");
+    press(top_arrow);
+    EXPECT_EQ(name("OUT3"), "Fight 3 outcome");
+}

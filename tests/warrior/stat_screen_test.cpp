@@ -1,5 +1,6 @@
 // The win/loss screen around the current record's lifetime: without a record it does
-// not open, and once its record is released or replaced closing it stores nothing.
+// not open, and once its record is released or replaced closing it stores nothing; its
+// bars, read out with their figures and readable in both colour schemes.
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
@@ -7,6 +8,7 @@
 #include "base/fields.h"
 #include "support/fixtures.h"
 #include "support/program.h"
+#include "toolkit/driver.h"
 #include "warrior/stat_screen.h"
 #include "warrior/warrior_detail.h"
 #include "warrior/warrior_state.h"
@@ -52,4 +54,28 @@ TEST(stat_screen, closing_stores_into_the_record_it_was_opened_on_only) {
     release_warrior_detail();
     press(done_stat);
     EXPECT_EQ(last_error_message(), "");
+}
+
+TEST(stat_screen, draws_wins_and_losses_as_bars_read_out_with_their_figures) {
+    start_with_game_tables();
+    current_warrior = named("Grim");
+    current_warrior->win_loss[1] = "1";
+    current_warrior->win_loss[18] = "6";
+    press(show_stat);
+    ui_window* window = warrior_screen.stat_window;
+    EXPECT_EQ(ui_get_text(ui_find_field(window, "AB_WIN_BAR")), "3 wins against Aimed Blows");
+    EXPECT_EQ(ui_get_text(ui_find_field(window, "AB_LOSS_BAR")), "1 loss against Aimed Blows");
+    EXPECT_EQ(ui_get_text(ui_find_field(window, "WOS_WIN_BAR")), "6 wins against Wall-Of-Steels");
+    EXPECT_EQ(ui_get_text(ui_find_field(window, "BA_LOSS_BAR")), "0 losses against Bashers");
+    // The bar stands out from its trough by 3:1 or more in every scheme, one whose
+    // highlight is pale among them.
+    for (ui_colour_scheme scheme :
+         {ui_colour_scheme::standard, ui_colour_scheme::light, ui_colour_scheme::dark}) {
+        ui_use_colour_scheme(scheme);
+        const std::optional<double> contrast =
+            ui_share_bar_contrast(ui_find_field(window, "AB_WIN_BAR"));
+        ASSERT_TRUE(contrast);
+        EXPECT_GE(*contrast, 3.0) << static_cast<int>(scheme);
+    }
+    ui_use_colour_scheme(ui_colour_scheme::standard);
 }

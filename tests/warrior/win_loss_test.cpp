@@ -67,3 +67,19 @@ TEST(win_loss, totals_add_every_style_and_are_left_unwritten_when_zero) {
     EXPECT_EQ(none.total_losses, std::nullopt);
     EXPECT_EQ(none.total_ratio, std::nullopt);
 }
+
+TEST(win_loss, bars_draw_every_figure_to_the_scale_of_the_largest) {
+    win_loss_block block = block_of({{"5", "1"}, {"2", ""}, {"abc", "-3"}, {"10", "0"}});
+    const auto bars = compute_win_loss_bars(block);
+    EXPECT_EQ(bars[0].wins_share, 50);
+    EXPECT_EQ(bars[0].losses_share, 10);
+    EXPECT_EQ(bars[1].wins_share, 20);
+    EXPECT_EQ(bars[1].losses_share, 0) << "an empty text is no fight";
+    EXPECT_EQ(bars[2].wins, 0) << "a text without a number";
+    EXPECT_EQ(bars[2].losses, 0) << "below 0 counts as 0";
+    EXPECT_EQ(bars[3].wins_share, 100);
+    EXPECT_EQ(bars[9].wins_share, 0);
+    // No fight at all: every bar empty.
+    for (const win_loss_bar& bar : compute_win_loss_bars(win_loss_block{}))
+        EXPECT_EQ(bar.wins_share + bar.losses_share, 0);
+}
