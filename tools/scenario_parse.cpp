@@ -1,7 +1,6 @@
 // Scenario lines into steps; unknown steps are found before anything runs.
 #include "scenario_parse.h"
 
-#include <map>
 #include <utility>
 
 #include "base/text_io.h"
@@ -10,32 +9,6 @@ namespace {
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
-}
-
-// Each step with the least and the most words it takes after its name.
-const std::map<std::string, std::pair<std::size_t, std::size_t>>& step_arity() {
-    static const std::map<std::string, std::pair<std::size_t, std::size_t>> arity = {
-        {"start", {0, 0}},
-        {"press", {2, 3}},
-        {"type", {3, 3}},
-        {"enter", {2, 2}},
-        {"return", {2, 2}},
-        {"choose", {3, 4}},
-        {"close", {1, 1}},
-        {"expect", {3, 3}},
-        {"show", {2, 2}},
-        {"shown", {1, 2}},
-        {"hidden", {1, 1}},
-        {"cursor", {1, 1}},
-        {"ended", {1, 1}},
-        // key WINDOW FIELD KEYS: the key names may stand in one quoted word or several.
-        {"key", {3, 64}},
-        {"header", {3, 3}},
-        {"clipboard", {1, 1}},
-        {"visible", {3, 3}},
-        {"fits", {1, 1}},
-    };
-    return arity;
 }
 
 bool read_quoted(const std::string& line, std::size_t& i, std::string& word, std::string& error) {
@@ -76,13 +49,6 @@ bool read_quoted(const std::string& line, std::size_t& i, std::string& word, std
 
 } // namespace
 
-std::vector<std::string> scenario_step_names() {
-    std::vector<std::string> names;
-    for (const auto& [name, arity] : step_arity())
-        names.push_back(name);
-    return names;
-}
-
 std::optional<std::vector<std::string>> split_scenario_line(const std::string& line,
                                                             std::string& error) {
     std::vector<std::string> words;
@@ -119,14 +85,14 @@ scenario_parse_result parse_scenario(std::istream& in) {
             result.error_line = number;
             return result;
         }
-        auto arity = step_arity().find(words->front());
-        if (arity == step_arity().end()) {
+        const scenario_step_shape* shape = scenario_step_shape_of(words->front());
+        if (shape == nullptr) {
             result.error = "unknown step " + words->front();
             result.error_line = number;
             return result;
         }
         std::size_t given = words->size() - 1;
-        if (given < arity->second.first || given > arity->second.second) {
+        if (given < shape->least || given > shape->most) {
             result.error = "wrong number of words for " + words->front();
             result.error_line = number;
             return result;

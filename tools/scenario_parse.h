@@ -4,6 +4,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct scenario_step {
@@ -22,6 +23,16 @@ struct scenario_parse_result {
 // Nothing when a quote is not closed or an escape is unknown.
 std::optional<std::vector<std::string>> split_scenario_line(const std::string& line,
                                                             std::string& error);
+
+// What the reader checks of a step: its name, and the least and the most words it takes
+// after the name. The one list of the steps is in scenario_run.cpp, beside what each does.
+struct scenario_step_shape {
+    std::string_view name;
+    std::size_t least = 0;
+    std::size_t most = 0;
+};
+// The shape of the step of that name; null for a step the driver does not know.
+const scenario_step_shape* scenario_step_shape_of(std::string_view name);
 
 // The name of every step the driver knows, in alphabetical order; docs/scenario-steps.md
 // describes each.

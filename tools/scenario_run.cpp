@@ -1,6 +1,7 @@
 // Running the steps of a scenario against the real program on the off-screen display.
 #include "scenario_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -254,51 +255,84 @@ step_failure visible_step(const words& w) {
     return w[1] + " " + w[2] + ": no line on the screen is \"" + w[3] + "\"";
 }
 
+step_failure type_step(const words& w) {
+    return field_step(w, [&](ui_object* field) { ui_type_text(field, w[3]); });
+}
+step_failure enter_step(const words& w) {
+    return field_step(w, ui_enter_field);
+}
+step_failure return_step(const words& w) {
+    return field_step(w, ui_press_return);
+}
+
+// When a step may run besides while the program runs: before it has started, and after
+// its event loop has ended.
+enum step_time : unsigned { while_running = 0, before_start = 1, after_the_end = 2 };
+
+struct step_kind {
+    scenario_step_shape shape;
+    step_failure (*run)(const words&);
+    unsigned also = while_running;
+};
+
+// Every step the driver knows, the one list of them: its name, the least and most words
+// it takes after its name, what it does, and when else it may run.
+const step_kind step_kinds[] = {
+    {{"start", 0, 0}, start_step, before_start},
+    {{"press", 2, 3}, press_step},
+    {{"type", 3, 3}, type_step},
+    {{"enter", 2, 2}, enter_step},
+    {{"return", 2, 2}, return_step},
+    {{"choose", 3, 4}, choose_step},
+    {{"close", 1, 1}, close_step},
+    {{"expect", 3, 3}, expect_step},
+    {{"show", 2, 2}, show_step, after_the_end},
+    {{"shown", 1, 2}, shown_step},
+    {{"hidden", 1, 1}, hidden_step, before_start | after_the_end},
+    {{"cursor", 1, 1}, cursor_step},
+    {{"ended", 1, 1}, ended_step, before_start | after_the_end},
+    // key WINDOW FIELD KEYS: the key names may stand in one quoted word or several.
+    {{"key", 3, 64}, key_step},
+    {{"header", 3, 3}, header_step},
+    {{"clipboard", 1, 1}, clipboard_step},
+    {{"visible", 3, 3}, visible_step},
+    {{"fits", 1, 1}, fits_step},
+};
+
+const step_kind* step_kind_of(std::string_view name) {
+    for (const step_kind& kind : step_kinds)
+        if (kind.shape.name == name)
+            return &kind;
+    return nullptr;
+}
+
 step_failure run_step(const scenario_step& step) {
     const words& w = step.words;
-    const std::string& name = w[0];
-    if (ui_loop_end_code() && name != "ended" && name != "hidden" && name != "show")
+    // The reader let through only the steps of the list.
+    const step_kind* kind = step_kind_of(w[0]);
+    if (kind == nullptr)
+        return "unknown step " + w[0];
+    if (ui_loop_end_code() && !(kind->also & after_the_end))
         return "the event loop has ended with " + std::to_string(*ui_loop_end_code());
-    if (!started && name != "start" && name != "hidden" && name != "ended")
+    if (!started && !(kind->also & before_start))
         return "the program has not started";
-    if (name == "start")
-        return start_step(w);
-    if (name == "press")
-        return press_step(w);
-    if (name == "type")
-        return field_step(w, [&](ui_object* field) { ui_type_text(field, w[3]); });
-    if (name == "enter")
-        return field_step(w, ui_enter_field);
-    if (name == "return")
-        return field_step(w, ui_press_return);
-    if (name == "choose")
-        return choose_step(w);
-    if (name == "close")
-        return close_step(w);
-    if (name == "expect")
-        return expect_step(w);
-    if (name == "show")
-        return show_step(w);
-    if (name == "shown")
-        return shown_step(w);
-    if (name == "hidden")
-        return hidden_step(w);
-    if (name == "cursor")
-        return cursor_step(w);
-    if (name == "key")
-        return key_step(w);
-    if (name == "header")
-        return header_step(w);
-    if (name == "clipboard")
-        return clipboard_step(w);
-    if (name == "visible")
-        return visible_step(w);
-    if (name == "fits")
-        return fits_step(w);
-    return ended_step(w);
+    return kind->run(w);
 }
 
 } // namespace
+
+const scenario_step_shape* scenario_step_shape_of(std::string_view name) {
+    const step_kind* kind = step_kind_of(name);
+    return kind != nullptr ? &kind->shape : nullptr;
+}
+
+std::vector<std::string> scenario_step_names() {
+    std::vector<std::string> names;
+    for (const step_kind& kind : step_kinds)
+        names.emplace_back(kind.shape.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 int run_scenario_steps(const std::vector<scenario_step>& steps, const std::string& file_name) {
     for (const scenario_step& step : steps) {
