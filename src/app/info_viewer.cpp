@@ -107,11 +107,10 @@ int run_view(ui_object*, ui_event*, int code) {
                                  "empty one will do)."});
         return code;
     }
-    app.view_window = ui_load_window(view_window_resource);
-    if (app.view_window == nullptr) {
-        report_error(1, "Error 100 - No mem for VIEW_WINDOW");
+    app.view_window =
+        load_window_or_report(view_window_resource, "Error 100 - No mem for VIEW_WINDOW");
+    if (app.view_window == nullptr)
         return code;
-    }
     ui_object* field = find_field_or_warn(app.view_window, view_text_field);
     ui_use_fixed_font(field);
     // The field keeps the maximum length the window gives it, but never less than the

@@ -38,9 +38,8 @@ std::optional<int> start_program() {
         return 0;
     }
     set_fixed_font();
-    app.main_window = ui_load_window(main_window_resource);
-    if (app.main_window == nullptr)
-        report_error(1, "Error 100 - No mem for TQ_WINDOW");
+    app.main_window =
+        load_window_or_report(main_window_resource, "Error 100 - No mem for TQ_WINDOW");
     ui_set_window_title_utf8(app.main_window, main_window_title());
     set_status_window(app.main_window);
     watch_roster_undo(app.main_window);

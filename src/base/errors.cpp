@@ -58,6 +58,13 @@ bool report_if_failed(const result& outcome, std::string_view advice) {
     return false;
 }
 
+ui_window* load_window_or_report(std::string_view resource, std::string_view message) {
+    ui_window* window = ui_load_window(resource);
+    if (window == nullptr)
+        report_error(1, message);
+    return window;
+}
+
 bool load_error_window() {
     error_state.window = ui_load_window(error_window_resource);
     std::string held = std::move(error_state.held_messages);

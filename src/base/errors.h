@@ -44,6 +44,11 @@ bool report_if_failed(const result& outcome);
 // As above, with what the player can do next on a line of its own after the detail.
 bool report_if_failed(const result& outcome, std::string_view advice);
 
+// Loads a fresh copy of the window named by its resource name ("TQ.DAT~LIST_WINDOW"); when
+// it cannot be loaded, reports `message` with code 1 (acknowledging it ends the program)
+// and gives null.
+ui_window* load_window_or_report(std::string_view resource, std::string_view message);
+
 // Loads the error window and shows the messages held from before it existed. Returns
 // false when the window cannot be loaded; the held messages then go to standard error.
 bool load_error_window();

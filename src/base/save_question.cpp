@@ -19,11 +19,10 @@ void ask_to_save(std::string_view what, void (*save)(), void (*discard)()) {
     // The handle is kept, so that it never dangles once a question is answered.
     ui_keep_window_handle(&question_window);
     ui_remove_window(question_window);
-    question_window = ui_load_window(save_window_resource);
-    if (question_window == nullptr) {
-        report_error(1, "Error 100 - No mem for SAVE_WINDOW");
+    question_window =
+        load_window_or_report(save_window_resource, "Error 100 - No mem for SAVE_WINDOW");
+    if (question_window == nullptr)
         return;
-    }
     on_save = save;
     on_discard = discard;
     set_field_text(question_window, save_question_field,

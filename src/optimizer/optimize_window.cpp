@@ -22,11 +22,10 @@ stat_values read_stat_fields(ui_window* window, const std::array<std::string_vie
 }
 
 void show_alternatives(const std::string& text) {
-    ui_window* window = ui_load_window(alternatives_window_resource);
-    if (window == nullptr) {
-        report_error(1, "Cannot load OPT_ALT_WINDOW in get_optimize()");
+    ui_window* window = load_window_or_report(alternatives_window_resource,
+                                              "Cannot load OPT_ALT_WINDOW in get_optimize()");
+    if (window == nullptr)
         return;
-    }
     if (ui_object* field = find_field_or_warn(window, alternatives_field)) {
         ui_set_whole_text(field, text, static_cast<int>(alternatives_capacity));
         // The lines are columns of numbers: they line up only in the fixed-pitch font.
@@ -101,11 +100,10 @@ void set_overview(ui_window* window, const stat_values& stats, const skill_value
 int show_optimize(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
-    ui_window* window = ui_load_window(optimize_window_resource);
-    if (window == nullptr) {
-        report_error(1, "Cannot load OPTIMIZE WINDOW in show_optimize()");
+    ui_window* window = load_window_or_report(optimize_window_resource,
+                                              "Cannot load OPTIMIZE WINDOW in show_optimize()");
+    if (window == nullptr)
         return code;
-    }
     optimizer.optimize_window = window;
     ui_show_window(optimizer.optimize_window);
     return code;

@@ -31,11 +31,10 @@ void write_to(const std::string& name, ask_window_mode mode) {
 }
 
 void ask_to_replace(const std::string& name, ask_window_mode mode) {
-    ui_window* window = ui_load_window(replace_window_resource);
-    if (window == nullptr) {
-        report_error(1, "Error 100 - No mem for REPLACE_WINDOW");
+    ui_window* window =
+        load_window_or_report(replace_window_resource, "Error 100 - No mem for REPLACE_WINDOW");
+    if (window == nullptr)
         return;
-    }
     roster_screen.pending_name = name;
     roster_screen.pending_mode = mode;
     set_field_text(window, replace_question_field, name + " exists. Replace it?");
@@ -58,11 +57,10 @@ std::string_view ask_prompt(ask_window_mode mode) {
 
 void open_ask_window(ask_window_mode mode) {
     roster_screen.ask_mode = mode;
-    ui_window* window = ui_load_window(ask_window_resource);
-    if (window == nullptr) {
-        report_error(1, "Error 100 - No mem for ASK_WINDOW");
+    ui_window* window =
+        load_window_or_report(ask_window_resource, "Error 100 - No mem for ASK_WINDOW");
+    if (window == nullptr)
         return;
-    }
     if (ui_object* prompt = ui_find_field(window, ask_prompt_field))
         ui_set_text(prompt, ask_prompt(mode));
     // The file is read, not written, for an import.

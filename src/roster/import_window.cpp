@@ -41,11 +41,10 @@ void ask_to_import(const std::string& name) {
     ui_set_busy_cursor(false);
     if (!report_if_failed(plan.status(), "Press Import a roster... again and give another file."))
         return;
-    ui_window* window = ui_load_window(import_window_resource);
-    if (window == nullptr) {
-        report_error(1, "Error 100 - No mem for IMPORT_WINDOW");
+    ui_window* window =
+        load_window_or_report(import_window_resource, "Error 100 - No mem for IMPORT_WINDOW");
+    if (window == nullptr)
         return;
-    }
     const import_counts& counts = plan.value();
     set_field_text(window, import_summary_field, import_summary(name, counts));
     ui_set_enabled(ui_find_field(window, import_button_field), counts.added() > 0);

@@ -129,11 +129,10 @@ void show_table(ui_window* window, shown_listing& shown, const loaded_roster& li
 } // namespace
 
 void build_listing() {
-    roster_screen.list_window = ui_load_window(list_window_resource);
-    if (roster_screen.list_window == nullptr) {
-        report_error(1, "Error 100 - No mem for LIST_WINDOW");
+    roster_screen.list_window =
+        load_window_or_report(list_window_resource, "Error 100 - No mem for LIST_WINDOW");
+    if (roster_screen.list_window == nullptr)
         return;
-    }
     ui_object* text_field = ui_find_field(roster_screen.list_window, list_text_field);
     if (text_field == nullptr) {
         // The message names main(), not this function: players know it word for word,

@@ -47,11 +47,10 @@ void open_sightings(const std::string& name, const std::string& arena, const std
     ui_set_busy_cursor(false);
     if (!report_if_failed(read.status()))
         return;
-    ui_window* window = ui_load_window(sightings_window_resource);
-    if (window == nullptr) {
-        report_error(1, "Error 100 - No mem for SIGHTINGS_WINDOW");
+    ui_window* window =
+        load_window_or_report(sightings_window_resource, "Error 100 - No mem for SIGHTINGS_WINDOW");
+    if (window == nullptr)
         return;
-    }
     release_hidden_sightings();
     const std::vector<roster_entry>& records = read.value();
     const std::string warrior = shown_name(records, name);

@@ -57,11 +57,10 @@ void undo_with(added_records added) {
 }
 
 void ask_about_added(const undo_outlook& outlook) {
-    ui_window* window = ui_load_window(undo_window_resource);
-    if (window == nullptr) {
-        report_error(1, "Error 100 - No mem for UNDO_WINDOW");
+    ui_window* window =
+        load_window_or_report(undo_window_resource, "Error 100 - No mem for UNDO_WINDOW");
+    if (window == nullptr)
         return;
-    }
     const std::string& what = outlook.change.what;
     const long long count = static_cast<long long>(outlook.added.size());
     set_field_text(window, undo_question_field,

@@ -66,11 +66,10 @@ void show_mode_prompt() {
 }
 
 bool load_warrior_window() {
-    roster_screen.warrior_window = ui_load_window(warrior_window_resource);
-    if (roster_screen.warrior_window == nullptr) {
-        report_error(1, "Error 100 - No mem for WARRIOR_WINDOW");
+    roster_screen.warrior_window =
+        load_window_or_report(warrior_window_resource, "Error 100 - No mem for WARRIOR_WINDOW");
+    if (roster_screen.warrior_window == nullptr)
         return false;
-    }
     show_mode_prompt();
     return true;
 }

@@ -77,11 +77,10 @@ int show_dialog(ui_object*, ui_event*, int code) {
         return code;
     // One chooser at a time.
     ui_remove_window(warrior_screen.dialog_window);
-    warrior_screen.dialog_window = ui_load_window(dialog_window_resource);
-    if (warrior_screen.dialog_window == nullptr) {
-        report_error(1, "Cannot load DIALOG WINDOW in show_dialog()");
+    warrior_screen.dialog_window =
+        load_window_or_report(dialog_window_resource, "Cannot load DIALOG WINDOW in show_dialog()");
+    if (warrior_screen.dialog_window == nullptr)
         return code;
-    }
     ui_object* list = find_field_or_warn(warrior_screen.dialog_window, dialog_list_field);
     std::error_code ignored;
     std::filesystem::create_directory(warriors_folder, ignored);

@@ -105,11 +105,10 @@ int show_hist(ui_object*, ui_event*, int code) {
     // Without a warrior open on the personal screen there is no history to show.
     if (code != EVENT_SELECT || !current_warrior)
         return code;
-    warrior_screen.history_window = ui_load_window(history_window_resource);
-    if (warrior_screen.history_window == nullptr) {
-        report_error(1, "Cannot load HIST1 WINDOW in show_hist()");
+    warrior_screen.history_window =
+        load_window_or_report(history_window_resource, "Cannot load HIST1 WINDOW in show_hist()");
+    if (warrior_screen.history_window == nullptr)
         return code;
-    }
     warrior_screen.history_record = current_warrior_number;
     history_page page = top_page(current_warrior->fights);
     write_rows(show_page(page));

@@ -25,11 +25,10 @@ int delete_confirm(ui_object*, ui_event*, int code) {
         return code;
     const std::string name =
         get_field_text(warrior_screen.personal_window, personal_name_field, question_name_buffer);
-    ui_window* confirm_window = ui_load_window(confirm_window_resource);
-    if (confirm_window == nullptr) {
-        report_error(1, "Error 100 - No mem for CONFIRM_WINDOW");
+    ui_window* confirm_window =
+        load_window_or_report(confirm_window_resource, "Error 100 - No mem for CONFIRM_WINDOW");
+    if (confirm_window == nullptr)
         return code;
-    }
     set_field_text(confirm_window, delete_question_field, "Delete " + name + "?");
     ui_show_window(confirm_window);
     return code;

@@ -93,9 +93,8 @@ void show_personal_state() {
 
 void set_personal() {
     if (warrior_screen.personal_window == nullptr) {
-        warrior_screen.personal_window = ui_load_window(personal_window_resource);
-        if (warrior_screen.personal_window == nullptr)
-            report_error(1, "Cannot load PERSONAL WINDOW in set_personal()");
+        warrior_screen.personal_window = load_window_or_report(
+            personal_window_resource, "Cannot load PERSONAL WINDOW in set_personal()");
     }
     if (warrior_screen.personal_window == nullptr) {
         report_error(1, "Error 102 - Inf Ptr lost in set_personal()");
@@ -135,11 +134,10 @@ void open_new_personal() {
     // One personal screen at a time: the one on the screen showed the record just
     // replaced, and its actions would now work on the new one.
     ui_remove_window(warrior_screen.personal_window);
-    warrior_screen.personal_window = ui_load_window(personal_window_resource);
-    if (warrior_screen.personal_window == nullptr) {
-        report_error(1, "Cannot load PERSONAL WINDOW in show_personal()");
+    warrior_screen.personal_window = load_window_or_report(
+        personal_window_resource, "Cannot load PERSONAL WINDOW in show_personal()");
+    if (warrior_screen.personal_window == nullptr)
         return;
-    }
     note_shown_record();
     show_personal_state();
     ui_show_window(warrior_screen.personal_window);

@@ -97,11 +97,10 @@ int show_stat(ui_object*, ui_event*, int code) {
     // Without a warrior open on the personal screen there is nothing to show.
     if (code != EVENT_SELECT || !current_warrior)
         return code;
-    warrior_screen.stat_window = ui_load_window(stat_window_resource);
-    if (warrior_screen.stat_window == nullptr) {
-        report_error(1, "Cannot load STAT WINDOW in show_stat()");
+    warrior_screen.stat_window =
+        load_window_or_report(stat_window_resource, "Cannot load STAT WINDOW in show_stat()");
+    if (warrior_screen.stat_window == nullptr)
         return code;
-    }
     warrior_screen.stat_record = current_warrior_number;
     set_stats();
     ui_show_window(warrior_screen.stat_window);
