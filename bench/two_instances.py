@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Two windows of the program on one game folder, working against each other.
+"""Two copies of the program on one game folder, working against each other.
 
 Each run starts two tq-scenario processes at once (the second after a random delay) in
 a copy of one game folder, each doing one operation as a person would: add a warrior,
@@ -7,7 +7,7 @@ delete one, purge the roster, or save a warrior file from the personal screen. T
 checks what the player must be able to count on:
 
 - every message true: an instance shows no message and its operation happened, or it
-  says the roster (the game folder) is in use by another window and its operation did
+  says the roster (the game folder) is in use by another copy and its operation did
   not happen; any other message fails the run;
 - the roster and the warrior file equal those of some serial order of the operations
   that happened (computed by running them one after the other), so nothing is spliced
@@ -30,8 +30,8 @@ import tempfile
 import time
 
 IN_USE = (
-    "The roster is in use by another window of the program; try again",
-    "The game folder is in use by another window of the program; try again",
+    "The roster is in use by another copy of the program; try again",
+    "The game folder is in use by another copy of the program; try again",
 )
 
 

@@ -53,8 +53,8 @@ inline constexpr callback_entry callback_table[] = {
     {"delete_button", delete_button},
     {"done_view", done_view},
     {"save_view", save_view},
-    // The program's own, after the system's 34: the answer to "Replace <file>?", closing
-    // a screen that may hold unsaved edits, and the answer to the question asked then.
+    // After the 34 that the window files of every version name: the answer to "Replace <file>?",
+    // closing a screen that may hold unsaved edits, and the answer to the question asked then.
     {"replace_answer", replace_answer},
     {"close_personal", close_personal},
     {"close_view", close_view},

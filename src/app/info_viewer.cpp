@@ -74,7 +74,7 @@ std::optional<std::string> read_info_text(const std::string& path) {
     try {
         raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } catch (const std::exception&) {
-        // A read the system refuses part way (a disk fault) throws from the buffer.
+        // A read the operating system refuses part way (a disk fault) throws from the buffer.
         return std::nullopt;
     }
     std::string text;

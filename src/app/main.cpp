@@ -3,6 +3,6 @@
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
-    // The end leaves the program's memory and windows to the system (ui_end_process).
+    // The end leaves the program's memory and windows to the operating system (ui_end_process).
     ui_end_process(run_program(argc, argv));
 }

@@ -6,7 +6,7 @@
 #include "toolkit/toolkit.h"
 
 // Removes the temporary files and the roster copy that a rewrite killed part way left in
-// the game folder and in warriors/. Done only when no other window of the program holds
+// the game folder and in warriors/. Done only when no other copy of the program holds
 // the folder, since those files would be its own work in progress.
 void clean_game_folder();
 

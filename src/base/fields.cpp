@@ -21,11 +21,11 @@ void set_field_text(ui_window* window, std::string_view id, std::string_view tex
 
 std::string get_field_text(ui_window* window, std::string_view id, std::size_t capacity) {
     ui_object* field = find_field_or_warn(window, id);
-    if (field == nullptr || capacity == 0)
+    if (field == nullptr)
         return {};
     std::string text = ui_get_text(field);
-    if (text.size() > capacity - 1)
-        text.resize(capacity - 1);
+    if (text.size() > capacity)
+        text.resize(capacity);
     return text;
 }
 

@@ -10,16 +10,15 @@
 
 #include "toolkit/toolkit.h"
 
-// The size of the buffer most callers read a field into: a field's text is at most
-// field_buffer_size - 1 characters for them.
-inline constexpr std::size_t field_buffer_size = 256;
+// How many bytes of a field's text most callers take: 255 (the buffers of 256 characters
+// of the older program, their terminator left out).
+inline constexpr std::size_t field_text_capacity = 255;
 
 void set_field_text(ui_window* window, std::string_view id, std::string_view text);
 
-// The field's text, at most capacity - 1 bytes of it (the caller's buffer of `capacity`
-// characters).
+// The field's text, at most `capacity` bytes of it.
 std::string get_field_text(ui_window* window, std::string_view id,
-                           std::size_t capacity = field_buffer_size);
+                           std::size_t capacity = field_text_capacity);
 
 // Maps logical font 3 of the display to the platform's fixed-pitch font, once at start-up;
 // the screens that show column-aligned text switch their fields to it.

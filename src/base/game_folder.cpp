@@ -34,7 +34,7 @@ bool lies_inside(const fs::path& file, const fs::path& folder) {
     return folder_end == folder.end() && file_at != file.end();
 }
 
-// Links are followed this many times at most, as the system itself does.
+// Links are followed this many times at most, as the operating system itself does.
 constexpr int most_links = 40;
 
 // Where the absolute path really leads: every folder on the way resolved as far as it
@@ -122,9 +122,9 @@ place_refusal place_of(const std::string& path, bool follow_last, place& found) 
 
 // ---- Failures ----
 
-// "another window of the program holds the game folder", said once, here.
+// "another copy of the program holds the game folder", said once, here.
 failure in_use(const folder_writer& writer) {
-    return {0, std::string(writer.in_use), "another window of the program holds the game folder"};
+    return {0, std::string(writer.in_use), "another copy of the program holds the game folder"};
 }
 
 failure outside(const std::string& path, const folder_writer& writer) {
@@ -209,7 +209,7 @@ failure game_folder_lock::refusal(const folder_writer& writer) const {
     if (lock_.result() == folder_lock::outcome::busy)
         return in_use(writer);
     return {0,
-            "The game folder cannot be locked against another window of the program; " +
+            "The game folder cannot be locked against another copy of the program; " +
                 std::string(writer.consequence),
             failure_detail(game_folder().string(), lock_.error_number())};
 }

@@ -2,7 +2,7 @@
 // the folder it runs in (the roster, the warrior files, info.dat, a print or an export).
 // Here, once each:
 //
-//  - the lock: a change holds the game folder's lock, so another window of the program
+//  - the lock: a change holds the game folder's lock, so another copy of the program
 //    never splices its own work into the same file; it waits a moment for one, or says
 //    the folder is in use, or that it cannot be locked at all, and why;
 //  - where a change may happen: a file named inside the game folder is changed only where
@@ -34,13 +34,13 @@
 #include "base/result.h"
 #include "base/text_io.h"
 
-// How long a change waits for another window of the program to finish its own.
+// How long a change waits for another copy of the program to finish its own.
 inline constexpr int folder_lock_wait_ms = 3000;
 
 inline constexpr std::string_view roster_in_use_message =
-    "The roster is in use by another window of the program; try again";
+    "The roster is in use by another copy of the program; try again";
 inline constexpr std::string_view folder_in_use_message =
-    "The game folder is in use by another window of the program; try again";
+    "The game folder is in use by another copy of the program; try again";
 
 // How a writer's failures read. `cannot_write` is its own message for a file it could not
 // write (players know these: "Error 110 - could not open file 'warriors/Grim.txt' for
@@ -60,8 +60,8 @@ class game_folder_lock {
   public:
     game_folder_lock();
     bool held() const { return lock_.held(); }
-    // Why it is not held, in the writer's words: another window of the program holds the
-    // folder, or the folder cannot be locked (with the system's reason).
+    // Why it is not held, in the writer's words: another copy of the program holds the
+    // folder, or the folder cannot be locked (with the operating system's reason).
     failure refusal(const folder_writer& writer) const;
 
   private:
@@ -93,7 +93,7 @@ result delete_file(const std::string& path, const folder_writer& writer);
 // Copies the file `from` to a new file `to`, holding the lock, and gives back the bytes
 // copied in `bytes`: whatever stood at `to` (a file, a link) is removed first, and the
 // copy is made new. A copy that fails part way is removed; its failure's detail is "<to>
-// from <from>: <the system's reason>" (a full disk says so).
+// from <from>: <the operating system's reason>" (a full disk says so).
 result copy_file(const std::string& from, const std::string& to, const folder_writer& writer,
                  byte_buffer& bytes);
 
@@ -103,8 +103,8 @@ bool make_folder(const std::string& path);
 
 // Removes what a killed run left behind: the temporary files (regular files of that name
 // pattern) in each of `folders` ("" is the game folder) and the regular files `files`.
-// Only in folders that really lie inside the game folder, and only while no other window
-// of the program holds it (those files would be its work in progress).
+// Only in folders that really lie inside the game folder, and only while no other copy of
+// the program holds it (those files would be its work in progress).
 void remove_leftovers(const std::vector<std::string>& folders,
                       const std::vector<std::string>& files);
 

@@ -2,7 +2,7 @@
 // kind of file stands at a name, opening a file to read without ever waiting on a pipe,
 // a folder held open so that what is made, renamed, opened and removed in it stays in
 // it, creating a new file that cannot be anything already there, putting its bytes on
-// the disk, and the lock that lets one window of the program at a time change the files
+// the disk, and the lock that lets one copy of the program at a time change the files
 // of a game folder. Everything else uses std::filesystem.
 //
 // It knows nothing of the game folder's rules: base/game_folder.h decides where a change
@@ -134,7 +134,7 @@ class folder_handle {
     // is opened without waiting and refused.
     std::unique_ptr<append_file> open_to_append(const std::string& name);
     // Gives the new file the permissions of the regular file at `model` in this folder,
-    // and its group and owner as far as the system lets this user give them, so a rewrite
+    // and its group and owner as far as the operating system lets this user give them, so a rewrite
     // neither widens nor narrows who may read or change the player's file.
     void copy_attributes(const std::string& model, new_file& file) const;
 

@@ -14,7 +14,7 @@ enum warrior_window_mode {
 };
 
 // What the file-name window ASK_WINDOW was opened for; ask_nothing at start-up. The
-// numbers of print and export are the ones the file-name window has always had.
+// numbers are fixed, as the warrior window's are.
 enum ask_window_mode {
     ask_nothing = 0,
     ask_print_listing = 1, // print the listing to a text file

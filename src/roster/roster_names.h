@@ -45,7 +45,7 @@ inline constexpr std::string_view list_hand_shares_field = "LIST_HAND_SHARES";
 // ASK_WINDOW: the name of the file to print or export to.
 inline constexpr std::string_view ask_file_field = "ASKFILE";
 // ASKFILE holds at most 31 characters.
-inline constexpr std::size_t ask_file_capacity = 32;
+inline constexpr std::size_t ask_file_capacity = 31;
 // ASK_WINDOW: the line that says whether the listing is printed or the warriors exported.
 inline constexpr std::string_view ask_prompt_field = "ASK_PROMPT";
 

@@ -37,7 +37,7 @@ class text_view : public QAbstractScrollArea {
   public:
     explicit text_view(QWidget* parent = nullptr);
 
-    // The whole text, as the system's bytes; lines end at each "\n".
+    // The whole text, as the program's bytes; lines end at each "\n".
     void set_bytes(std::string bytes);
     // The program's lines (see ui_set_text_lines), kept as a pointer: they must stay while
     // the view shows them.

@@ -75,10 +75,10 @@ void ui_set_resource_file(const std::string& path);
 // The window's name (its object name, such as "WARRIOR_WINDOW").
 std::string ui_window_name(const ui_window* window);
 
-// Sets the text of the window's title bar (the system's bytes).
+// Sets the text of the window's title bar (the program's bytes).
 void ui_set_window_title(ui_window* window, std::string_view title);
 
-// Sets the title from a text in UTF-8, as the system gives file and folder names.
+// Sets the title from a text in UTF-8, as the operating system gives file and folder names.
 void ui_set_window_title_utf8(ui_window* window, std::string_view title);
 
 // The child of the window whose string ID is `id`, or null.
@@ -97,7 +97,7 @@ void ui_set_whole_text(ui_object* field, std::string&& text, int max_length);
 inline void ui_set_whole_text(ui_object* field, const char* text, int max_length) {
     ui_set_whole_text(field, std::string_view(text), max_length);
 }
-// Sets the name a screen reader announces the field by (the system's bytes), in place of
+// Sets the name a screen reader announces the field by (the program's bytes), in place of
 // the one its label or window file gave it. Null does nothing.
 void ui_set_accessible_name(ui_object* field, std::string_view name);
 // Enables or disables a field or button: a disabled button cannot be pressed. Null does
@@ -190,7 +190,7 @@ void ui_redisplay_list(ui_object* list);
 
 // Tables: the rows are the program's, kept in memory for as long as the table shows
 // them; the table asks for the cells of the rows on the screen only. `cell` gives the
-// text (the system's bytes) of a row and column, both from 0, of `rows`. Null rows or a
+// text (the program's bytes) of a row and column, both from 0, of `rows`. Null rows or a
 // null function empty the table.
 using ui_cell_function = std::string_view (*)(const void* rows, int row, int column);
 void ui_set_table_rows(ui_object* table, const void* rows, int row_count, ui_cell_function cell);
@@ -227,7 +227,7 @@ void ui_set_share_bar(ui_object* field, int share, std::string_view spoken);
 // Ends the process with the status: standard output and error are flushed and the run's
 // temporary settings folder is removed (the program keeps no file open between its
 // operations, and the places of the windows are written as they change), and nothing
-// else is done. The windows, the display and the program's memory are the system's to
+// else is done. The windows, the display and the program's memory are the operating system's to
 // free, which it does at once, where freeing a large roster's room and every window one
 // by one would keep the player waiting.
 [[noreturn]] void ui_end_process(int status);

@@ -63,7 +63,7 @@ void forget_objects_of(const ui_window* window) {
     std::erase_if(lines, [window](const auto& entry) { return entry.second->window == window; });
 }
 
-// The kinds of component a window may be made of: the thirteen of the system's resource
+// The kinds of component a window may be made of: the thirteen of the older resource
 // files, with the type numbers those files stored them under, and two of the program's
 // own; and the widget classes that stand for them here. A label serves as prompt, icon
 // and title alike. A read-only text (UIW_TEXT) is shown by the text view of

@@ -25,7 +25,7 @@ fight_list* history_fights() {
 
 // A field read into a text of the fight, cut to its capacity.
 template <std::size_t Capacity> void read_field(fixed_text<Capacity>& text, const std::string& id) {
-    text = get_field_text(warrior_screen.history_window, id, Capacity + 1);
+    text = get_field_text(warrior_screen.history_window, id, Capacity);
 }
 
 history_rows read_rows() {

@@ -17,14 +17,14 @@
 
 namespace {
 // The name in the question is at most 31 characters.
-constexpr std::size_t question_name_buffer = 32;
+constexpr std::size_t question_name_capacity = 31;
 } // namespace
 
 int delete_confirm(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT)
         return code;
     const std::string name =
-        get_field_text(warrior_screen.personal_window, personal_name_field, question_name_buffer);
+        get_field_text(warrior_screen.personal_window, personal_name_field, question_name_capacity);
     ui_window* confirm_window =
         load_window_or_report(confirm_window_resource, "Error 100 - No mem for CONFIRM_WINDOW");
     if (confirm_window == nullptr)

@@ -38,7 +38,7 @@ std::string record_text(const warrior_detail& detail) {
 
 void read_personal_fields(warrior_detail& detail) {
     visit_personal_fields(detail, [](std::string_view id, auto& field) {
-        field = get_field_text(warrior_screen.personal_window, id, field.capacity + 1);
+        field = get_field_text(warrior_screen.personal_window, id, field.capacity);
     });
 }
 
@@ -183,7 +183,7 @@ bool personal_edited() {
 }
 
 // Done: the record is written and released, and the screen closes. A record that could
-// not be written, for any reason (the folder or the disk, another window busy with the
+// not be written, for any reason (the folder or the disk, another copy of the program busy with the
 // folder, a file that leads out of the game folder), stays open with everything typed
 // into it, so the player can mend the cause and press Done again, or close the screen
 // and discard it when asked.

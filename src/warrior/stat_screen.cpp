@@ -71,13 +71,12 @@ namespace {
 
 win_loss_block shown_win_loss() {
     win_loss_block block;
-    // A buffer of four characters: three and the terminator.
-    constexpr std::size_t buffer = text_3::capacity + 1;
+    constexpr std::size_t capacity = text_3::capacity;
     for (int style = 0; style < win_loss_style_count; ++style) {
         block[2 * style] =
-            get_field_text(warrior_screen.stat_window, stat_style_fields[style].wins, buffer);
+            get_field_text(warrior_screen.stat_window, stat_style_fields[style].wins, capacity);
         block[2 * style + 1] =
-            get_field_text(warrior_screen.stat_window, stat_style_fields[style].losses, buffer);
+            get_field_text(warrior_screen.stat_window, stat_style_fields[style].losses, capacity);
     }
     return block;
 }

@@ -46,7 +46,7 @@ bool read_warrior_file(std::string_view stem, warrior_detail& detail);
 // written for a name shorter than two characters, the name "Not found!" or a name that gives no
 // stem. Fails with "Error 110 - could not open file '<path>' for writing", code 0; the old file
 // then stays as it was. A file that is a link leading out of the game folder is never written
-// through (the failure's rewrite_step is outside_folder), and while another window of the program
+// through (the failure's rewrite_step is outside_folder), and while another copy of the program
 // changes the game folder nothing is written (folder_in_use_message); both code 0.
 result write_warrior_file(const warrior_detail& detail);
 // Whether the record's name gives a file to write it to (write_warrior_file writes

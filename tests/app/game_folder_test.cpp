@@ -141,14 +141,14 @@ TEST(clean_game_folder, removes_what_a_killed_rewrite_left_unless_another_window
 
 TEST(game_folder_lock, a_lock_the_system_refuses_is_said_at_once_with_its_reason) {
     write_file(roster_file_name, "3.3\n");
-    // A share without a lock service answers ENOLCK: no other window is waited for.
+    // A share without a lock service answers ENOLCK: no other copy is waited for.
     fail_next_lock(ENOLCK);
     const auto asked = std::chrono::steady_clock::now();
     const result refused = append_entry(named("Grim"));
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().message,
-              "The game folder cannot be locked against another window of the program; the "
+              "The game folder cannot be locked against another copy of the program; the "
               "warrior was not added");
     EXPECT_EQ(refused.error().detail,
               std::filesystem::canonical(".").string() + ": No locks available");
