@@ -126,6 +126,13 @@ void store_history_rows() {
     });
 }
 
+void shown_history_into(fight_list& fights) {
+    if (history_fights() == nullptr)
+        return;
+    history_page page = page_at_marks(fights, warrior_screen.history_page);
+    store_page(fights, page, read_rows());
+}
+
 int done_hist(ui_object*, ui_event*, int code) {
     if (code != EVENT_SELECT || rows_refused())
         return code;

@@ -8,10 +8,15 @@
 #pragma once
 
 #include "toolkit/toolkit.h"
+#include "warrior/warrior_detail.h"
 
 // Stores the screen's rows into the record it was opened on and leaves the screen as it
 // is; nothing once that record is gone.
 void store_history_rows();
+// The fights of the record the screen was opened on, as the screen shows them: `fights`
+// (a copy of that record's) with the rows on the screen stored into them. Changes neither
+// the record nor the screen; nothing once that record is gone.
+void shown_history_into(fight_list& fights);
 
 // Callbacks: open the screen on the current record's first fights; store the rows and
 // close; the four arrows; the opponent fields' link (on select and on becoming current).

@@ -172,14 +172,22 @@ void close_personal_screens() {
     ui_remove_window(warrior_screen.stat_window);
 }
 
+// The record as the screens show it now: the personal screen's fields, and the figures and
+// fights of the win/loss and history screens open on it. The record itself stays as it is.
+warrior_detail shown_record() {
+    warrior_detail shown = *current_warrior;
+    if (warrior_screen.personal_window != nullptr)
+        read_personal_fields(shown);
+    if (ui_window_shown(warrior_screen.stat_window))
+        shown_stats_into(shown);
+    if (ui_window_shown(warrior_screen.history_window))
+        shown_history_into(shown.fights);
+    return shown;
+}
+
 // The record as the screens show it now differs from the one they were filled with.
 bool personal_edited() {
-    get_personal();
-    if (ui_window_shown(warrior_screen.stat_window))
-        get_stats();
-    if (ui_window_shown(warrior_screen.history_window))
-        store_history_rows();
-    return record_text(*current_warrior) != warrior_screen.personal_shown_record;
+    return record_text(shown_record()) != warrior_screen.personal_shown_record;
 }
 
 // Done: the record is written and released, and the screen closes. A record that could
@@ -193,6 +201,7 @@ void save_personal() {
         return;
     }
     const bool edited = personal_edited();
+    get_personal();
     store_open_screens();
     // A screen that refused its Done stays open with its reason, and so does this one.
     if (ui_window_shown(warrior_screen.history_window) ||
@@ -235,7 +244,7 @@ bool personal_has_unsaved_edits() {
 }
 
 std::string personal_place() {
-    return current_warrior ? record_place(*current_warrior) : std::string("this warrior");
+    return current_warrior ? record_place(shown_record()) : std::string("this warrior");
 }
 
 bool save_personal_screen() {
@@ -288,6 +297,6 @@ int close_personal(ui_object*, ui_event*, int code) {
         close_personal_screens();
         return code;
     }
-    ask_to_save(record_place(*current_warrior), save_personal, close_personal_screens);
+    ask_to_save(record_place(shown_record()), save_personal, close_personal_screens);
     return code;
 }

@@ -92,6 +92,11 @@ void get_stats() {
         detail->win_loss = shown_win_loss();
 }
 
+void shown_stats_into(warrior_detail& detail) {
+    if (warrior_screen.stat_window != nullptr && stat_record() != nullptr)
+        detail.win_loss = shown_win_loss();
+}
+
 int show_stat(ui_object*, ui_event*, int code) {
     // Without a warrior open on the personal screen there is nothing to show.
     if (code != EVENT_SELECT || !current_warrior)

@@ -124,3 +124,14 @@ TEST(personal_window, a_file_that_leads_out_of_the_game_folder_is_never_written_
     EXPECT_EQ(read_file("../outside.txt"), "Grim\ntwo lines\n");
     EXPECT_TRUE(std::filesystem::is_symlink("warriors/Grim.txt"));
 }
+
+TEST(personal_window, asking_whether_it_holds_unsaved_edits_changes_nothing) {
+    start_with_game_tables();
+    ui_event event{EVENT_SELECT};
+    show_personal(nullptr, &event, EVENT_SELECT);
+    ui_type_text(ui_find_field(warrior_screen.personal_window, "P_NAMESTR"), "Kiri Vale");
+    const warrior_detail before = *current_warrior;
+    EXPECT_TRUE(personal_has_unsaved_edits());
+    EXPECT_EQ(personal_place(), "warriors/KiriVale.txt") << "the question names the typed name";
+    EXPECT_EQ(*current_warrior, before) << "the record took what the window shows";
+}
