@@ -31,14 +31,14 @@ void set_if_present(std::string_view id, const std::optional<std::string>& text)
 void show_bars(const win_loss_block& block) {
     const auto bars = compute_win_loss_bars(block);
     for (std::size_t style = 0; style < bars.size(); ++style) {
-        const stat_bar_fields& fields = stat_bars[style];
+        const stat_row_fields& fields = stat_style_fields[style];
         const win_loss_bar& bar = bars[style];
         const std::string against = " against " + std::string(fields.style);
-        ui_set_share_bar(ui_find_field(warrior_screen.stat_window, fields.wins), bar.wins_share,
+        ui_set_share_bar(ui_find_field(warrior_screen.stat_window, fields.win_bar), bar.wins_share,
                          std::to_string(bar.wins) + (bar.wins == 1 ? " win" : " wins") + against);
-        ui_set_share_bar(ui_find_field(warrior_screen.stat_window, fields.losses), bar.losses_share,
-                         std::to_string(bar.losses) + (bar.losses == 1 ? " loss" : " losses") +
-                             against);
+        ui_set_share_bar(
+            ui_find_field(warrior_screen.stat_window, fields.loss_bar), bar.losses_share,
+            std::to_string(bar.losses) + (bar.losses == 1 ? " loss" : " losses") + against);
     }
 }
 

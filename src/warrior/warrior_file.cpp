@@ -54,6 +54,7 @@
 #include "base/game_folder.h"
 #include "base/text_io.h"
 #include "warrior/file_name.h"
+#include "warrior/personal_fields.h"
 
 namespace {
 
@@ -309,37 +310,9 @@ template <class Visit> void visit_named_win_loss(const win_loss_block& win_loss,
 
 // The same for every text of the record but the fights.
 template <class Visit> void visit_named_texts(const warrior_detail& detail, Visit&& visit) {
-    static constexpr std::array<std::string_view, 7> stats = {"ST", "CN", "SZ", "WT",
-                                                              "WL", "SP", "DF"};
-    static constexpr std::array<std::string_view, 6> skills = {"ATT",  "DEC", "DEF",
-                                                               "INIT", "PAR", "RIP"};
-    visit("the name", detail.name);
-    visit("the team", detail.team);
-    visit("the ID", detail.id);
-    visit("the arena", detail.arena);
-    visit("the style", detail.style);
-    visit("the handedness", detail.handed);
-    for (std::size_t i = 0; i < stats.size(); ++i) {
-        visit("the base " + std::string(stats[i]), detail.base_stats[i]);
-        visit("the current " + std::string(stats[i]), detail.current_stats[i]);
-    }
-    visit("Fav", detail.fav);
-    visit("Reg", detail.reg);
-    visit("Tou", detail.tou);
-    visit("the stat trainings", detail.stat);
-    visit("the skill trainings", detail.ski);
-    visit("the T-stat trainings", detail.tstat);
-    visit("the T-skill trainings", detail.tskill);
-    visit("Off. act", detail.off_act);
-    for (std::size_t i = 0; i < skills.size(); ++i) {
-        visit("the " + std::string(skills[i]) + " points", detail.skills[i]);
-        visit("the " + std::string(skills[i]) + " acts", detail.skill_acts[i]);
-        visit("the " + std::string(skills[i]) + " rating", detail.skill_ratings[i]);
-    }
-    visit("the damage", detail.dmg);
-    visit("Can take", detail.cantake);
-    visit("the endurance", detail.hasend);
-    visit("the weight", detail.weight);
+    visit_named_personal_fields(detail,
+                                [&visit](std::string_view, std::string_view name,
+                                         const auto& text) { visit(std::string(name), text); });
     visit_named_win_loss(detail.win_loss, visit);
 }
 
