@@ -7,17 +7,10 @@
 #include <vector>
 
 #include "roster/roster_record.h"
+#include "roster_entries.h"
 #include "support/fixtures.h"
 
 namespace {
-
-std::vector<roster_entry> read_all(const std::string& bytes) {
-    std::istringstream in(bytes);
-    std::vector<roster_entry> records;
-    while (std::optional<roster_entry> record = get_war(in))
-        records.push_back(*record);
-    return records;
-}
 
 std::string written(const roster_entry& entry) {
     std::ostringstream out;

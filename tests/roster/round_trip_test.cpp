@@ -16,6 +16,7 @@
 #include "roster/roster_import.h"
 #include "roster/roster_record.h"
 #include "roster/roster_undo.h"
+#include "roster_entries.h"
 #include "support/fixtures.h"
 #include "support/typed_texts.h"
 
@@ -50,14 +51,6 @@ roster_entry as_read_back(roster_entry entry) {
     else if (!entry.note.empty())
         entry.note += '\n';
     return entry;
-}
-
-std::vector<roster_entry> read_all(const std::string& bytes) {
-    std::istringstream in(bytes);
-    std::vector<roster_entry> records;
-    while (std::optional<roster_entry> record = get_war(in))
-        records.push_back(*record);
-    return records;
 }
 
 // A roster file to append to: none, an empty one, one of a version line alone, or some
